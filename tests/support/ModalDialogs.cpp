@@ -1,0 +1,91 @@
+#include "ModalDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action) : action_(std::move(action)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(10);
+}
+
+ModalAnswer::~ModalAnswer() { timer_.stop(); }
+
+void ModalAnswer::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible())
+        return;
+    timer_.stop();
+    answered_ = true;
+    action_(modal);
+}
+
+SeenMessageBox Describe(QMessageBox* box) {
+    SeenMessageBox seen;
+    seen.caption = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    QList<QAbstractButton*> buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    for (QAbstractButton* button : buttons)
+        seen.buttons << button->text();
+    if (box->defaultButton())
+        seen.defaultButton = box->defaultButton()->text();
+    if (box->escapeButton())
+        seen.escapeButton = box->escapeButton()->text();
+    return seen;
+}
+
+MessageBoxAnswer::MessageBoxAnswer(QString buttonText)
+    : answer_([this, buttonText](QWidget* modal) {
+          auto* box = qobject_cast<QMessageBox*>(modal);
+          if (!box) {
+              ADD_FAILURE() << "expected a message box, got " << modal->metaObject()->className();
+              if (auto* dialog = qobject_cast<QDialog*>(modal))
+                  dialog->reject();
+              return;
+          }
+          seen_ = Describe(box);
+          for (QAbstractButton* button : box->buttons()) {
+              if (button->text() == buttonText) {
+                  QTest::mouseClick(button, Qt::LeftButton);
+                  return;
+              }
+          }
+          ADD_FAILURE() << "no button " << buttonText.toStdString() << " in the message box";
+          box->reject();
+      }) {}
+
+ModalKeyAnswer::ModalKeyAnswer(int key)
+    : answer_([key](QWidget* modal) {
+          QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+          QTest::keyClick(target, static_cast<Qt::Key>(key));
+      }) {}
+
+ModalWatchdog::ModalWatchdog() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != seen_) {
+            seen_ = modal;
+            ticks_ = 0;
+            return;
+        }
+        if (modal && ++ticks_ >= 50) {
+            ADD_FAILURE() << "a modal dialog (" << modal->windowTitle().toStdString()
+                          << ") stayed open with nobody to answer it";
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+            seen_ = nullptr;
+        }
+    });
+    timer_.start(100);
+}

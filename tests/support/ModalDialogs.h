@@ -1,0 +1,73 @@
+#pragma once
+// Answers modal dialogs through the real dialog, the way a user would.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What a message box showed when it was answered.
+struct SeenMessageBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;       // in the order they stand, left to right
+    QString defaultButton;     // text of the default button
+    QString escapeButton;      // text of the button Escape presses
+};
+
+// The next modal widget that opens is handed to `action` (on the GUI thread,
+// inside the dialog's own loop). Lives until the dialog has been answered or
+// the object is destroyed.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(QWidget*)> action);
+    ~ModalAnswer();
+    bool Answered() const { return answered_; }
+
+private:
+    void Poll();
+    std::function<void(QWidget*)> action_;
+    QTimer timer_;
+    bool answered_ = false;
+};
+
+// Presses the button with text `buttonText` (with its "&") in the next message
+// box by a real mouse click, and records what the box showed.
+class MessageBoxAnswer {
+public:
+    explicit MessageBoxAnswer(QString buttonText);
+    const std::optional<SeenMessageBox>& Seen() const { return seen_; }
+
+private:
+    std::optional<SeenMessageBox> seen_;
+    ModalAnswer answer_;
+};
+
+// Presses a key (Qt::Key_Return, Qt::Key_Escape) in the next modal dialog.
+class ModalKeyAnswer {
+public:
+    explicit ModalKeyAnswer(int key);
+
+private:
+    ModalAnswer answer_;
+};
+
+// Closes any modal dialog left open for several seconds and fails the test,
+// so that a dialog nobody answers cannot hang the run.
+class ModalWatchdog {
+public:
+    ModalWatchdog();
+
+private:
+    QTimer timer_;
+    QWidget* seen_ = nullptr;
+    int ticks_ = 0;
+};
+
+SeenMessageBox Describe(QMessageBox* box);

@@ -1,0 +1,11 @@
+#pragma once
+// The one place where events reach the program's handlers. A failure that
+// leaves a handler is shown by the application's error box and the event loop
+// goes on; Qt never sees an exception.
+
+#include "Types.h"
+
+void DispatchEvent(const TNotifyEvent& handler, TObject* sender);
+
+// Runs any piece of program code under the same guard.
+void DispatchGuarded(const std::function<void()>& action);
