@@ -25,5 +25,12 @@ QString EInOutError::MessageFor(int errorCode) {
 
 EInOutError::EInOutError(int errorCode) : Exception(MessageFor(errorCode)), errorCode_(errorCode) {}
 
+EInOutError::EInOutError(int errorCode, QString message)
+    : Exception(std::move(message)), errorCode_(errorCode) {}
+
+EInOutError EInOutError::Generic(int errorCode) {
+    return EInOutError(errorCode, QStringLiteral("Erreur E/S %1").arg(errorCode));
+}
+
 EStringListError::EStringListError(int index)
     : Exception(QStringLiteral("Index de liste hors limites (%1)").arg(index)) {}

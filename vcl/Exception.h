@@ -25,10 +25,14 @@ private:
 class EInOutError : public Exception {
 public:
     explicit EInOutError(int errorCode);
+    // "Erreur E/S %d" with the code, whatever the code: for system errors that
+    // have no message of their own (EIO, 5, must not read as access denied).
+    static EInOutError Generic(int errorCode);
     int ErrorCode() const { return errorCode_; }
     static QString MessageFor(int errorCode);
 
 private:
+    EInOutError(int errorCode, QString message);
     int errorCode_;
 };
 

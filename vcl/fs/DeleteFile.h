@@ -1,0 +1,27 @@
+#pragma once
+// Deleting one entry of an open folder, for good (no trash).
+//
+// The entry is removed with unlinkat relative to the folder's descriptor and
+// never through a link: a link is removed as a link. Just before, the entry is
+// checked without following links: a folder is refused, and so is a
+// read-only file (no write bit in its mode, also when running as root).
+// Failures raise EInOutError with the code of the failure:
+//   ENOENT -> 2; ENOTDIR, ENAMETOOLONG and a name that cannot stand for an
+//   entry -> 3; EMFILE, ENFILE -> 4; EACCES, EPERM, EISDIR, EROFS, a folder
+//   and a read-only file -> 5; ENOSPC -> 101; any other errno raises
+//   EInOutError::Generic(errno), "Erreur E/S <errno>" (EIO reads "Erreur E/S 5",
+//   never the message of code 5).
+
+#include "Folder.h"
+#include "RawName.h"
+
+#include <functional>
+
+void DeleteEntry(const TFolder& folder, const RawName& name);
+
+// Raises the EInOutError that an errno of a file operation stands for.
+[[noreturn]] void RaiseForErrno(int error);
+
+// Tests reach errno values no file system here produces: while set, the hook
+// is asked before each unlinkat and a non-zero result is taken as its errno.
+void SetDeletionFaultForTesting(std::function<int(const RawName& name)> fault);

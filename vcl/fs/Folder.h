@@ -1,0 +1,56 @@
+#pragma once
+// An open folder: the descriptor through which a shown folder is read,
+// searched and cleaned. Renaming the folder or replacing it by a link while
+// it is open can never redirect a read or a deletion; when the folder is
+// removed, reads find nothing.
+
+#include "RawName.h"
+
+#include <sys/types.h>
+
+#include <vector>
+
+enum class TEntryKind {
+    File,         // a regular file
+    Folder,       // a folder
+    LinkToFile,   // a symbolic link to anything that is not a folder, dangling included
+    LinkToFolder, // a symbolic link to a folder
+    Other,        // fifo, socket, device: the "system" entries
+};
+
+struct TDirEntry {
+    RawName Name;
+    TEntryKind Kind = TEntryKind::File;
+};
+
+class TFolder {
+public:
+    TFolder() = default; // not open
+    // Opens `path` with O_DIRECTORY | O_NOFOLLOW (a link at its last component
+    // is refused); the result is not open on failure, with errno kept in Error().
+    static TFolder Open(const RawName& path);
+    ~TFolder();
+    TFolder(TFolder&& other) noexcept;
+    TFolder& operator=(TFolder&& other) noexcept;
+    TFolder(const TFolder&) = delete;
+    TFolder& operator=(const TFolder&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
+    int Error() const { return error_; }
+    // Device and inode of the open folder.
+    dev_t Device() const { return device_; }
+    ino_t Inode() const { return inode_; }
+
+    // Every entry except "." and "..", in the order the file system gives
+    // them; the kind comes from the directory entry, with a stat where the
+    // file system does not tell or the entry is a link. Returns false (and
+    // leaves `entries` empty) when the folder cannot be read.
+    bool ReadEntries(std::vector<TDirEntry>& entries) const;
+
+private:
+    int fd_ = -1;
+    int error_ = 0;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+};

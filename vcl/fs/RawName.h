@@ -1,0 +1,24 @@
+#pragma once
+// File names and paths as the bytes on disk. Linux names need not be valid
+// UTF-8, and a decoded QString can name a different file, so names travel as
+// bytes from listing to deletion; the decoding is for display only.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+using RawName = std::string;
+
+// For display: UTF-8 decoded, each invalid byte shown as U+FFFD.
+QString DisplayName(std::string_view name);
+
+// A display string back to bytes (UTF-8). Only for names the user typed.
+RawName ToRawName(const QString& text);
+
+// folder + "/" + name, with no "/" added when the folder already ends in one.
+RawName JoinPath(std::string_view folder, std::string_view name);
+
+// A name that can stand for one entry of a folder: not empty, not "." or "..",
+// no "/" and no NUL.
+bool IsPlainEntryName(std::string_view name);

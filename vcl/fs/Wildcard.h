@@ -1,0 +1,38 @@
+#pragma once
+// Matching names against wildcard patterns, and ordering names, the same way
+// everywhere (file list and directory search):
+// - "*" matches any run of characters, dots included; "?" exactly one
+//   character: one decoded code point, or one byte where the name is not
+//   valid UTF-8. No other character is special ("[" is itself).
+// - Case does not matter, by Unicode simple case folding.
+// - A pattern ending in ".*" also matches a name without a dot, so "*.*"
+//   matches every name.
+// - A pattern that contains "/" matches nothing.
+// Matching is linear in practice: no exponential backtracking.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TWildcard {
+public:
+    explicit TWildcard(std::string_view pattern);
+    bool Matches(std::string_view name) const;
+
+private:
+    std::vector<char32_t> pattern_;
+    bool matchesNothing_ = false;
+    bool dotStarSuffix_ = false;
+};
+
+// The ";"-separated patterns of a file list mask, in order; empty parts dropped.
+std::vector<std::string> SplitMask(std::string_view mask);
+
+// Characters of a name for matching and sorting: decoded code points, case
+// folded; each invalid UTF-8 byte becomes a value outside Unicode, so that
+// names differing only in invalid bytes stay different.
+std::u32string FoldedName(std::string_view name);
+
+// The file list's order: by folded name, ties broken by the bytes.
+// Negative, zero or positive like strcmp.
+int CompareNames(std::string_view a, std::string_view b);
