@@ -7,6 +7,7 @@
 
 #include "Colors.h"
 #include "Font.h"
+#include "ParentColor.h"
 #include "Screen.h"
 #include "Types.h"
 
@@ -54,6 +55,7 @@ public:
         color_ = color;
         colorSet_ = true;
         ColorChanged();
+        SetInheritedColor(this, color);
     }
 
     const TFont& Font() const { return font_; }
