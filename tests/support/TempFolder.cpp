@@ -32,8 +32,9 @@ void TempFolder::File(const std::string& name, const std::string& content, bool 
     ASSERT_GE(fd, 0) << "cannot create " << path;
     ASSERT_EQ(::write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
     ::close(fd);
-    if (readOnly)
+    if (readOnly) {
         ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    }
 }
 
 void TempFolder::Folder(const std::string& name) const {
