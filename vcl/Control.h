@@ -29,7 +29,13 @@ public:
     }
     TRect ClientRect() const { return {0, 0, Width(), Height()}; }
 
-    bool Visible() const { return !this->isHidden(); }
+    // A child control is visible unless it was hidden, even before its window
+    // is first shown; a window is visible once shown.
+    bool Visible() const {
+        if (this->isWindow())
+            return !this->isHidden();
+        return !(this->isHidden() && this->testAttribute(Qt::WA_WState_ExplicitShowHide));
+    }
     void SetVisible(bool visible) {
         if (Visible() != visible)
             this->setVisible(visible);
