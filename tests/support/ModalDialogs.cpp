@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -88,4 +90,41 @@ ModalWatchdog::ModalWatchdog() {
         }
     });
     timer_.start(100);
+}
+
+MessageBoxLog::MessageBoxLog(QStringList answers) : answers_(std::move(answers)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(10);
+}
+
+MessageBoxLog::~MessageBoxLog() { timer_.stop(); }
+
+void MessageBoxLog::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == current_)
+        return;
+    current_ = modal;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+        ADD_FAILURE() << "expected a message box, got " << modal->metaObject()->className();
+        modal->close();
+        return;
+    }
+    seen_.push_back(Describe(box));
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    waitCursor_.push_back(cursor && cursor->shape() == Qt::WaitCursor);
+    if (seen_.size() > static_cast<std::size_t>(answers_.size())) {
+        ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
+        box->reject();
+        return;
+    }
+    const QString answer = answers_.at(static_cast<qsizetype>(seen_.size() - 1));
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == answer) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << answer.toStdString() << " in the message box";
+    box->reject();
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -47,6 +48,26 @@ public:
 private:
     std::optional<SeenMessageBox> seen_;
     ModalAnswer answer_;
+};
+
+// Answers every message box that opens while it lives, each with the next
+// button text of `answers` (by a real mouse click), and keeps what each showed.
+// A box beyond the answers given fails the test and is closed.
+class MessageBoxLog {
+public:
+    explicit MessageBoxLog(QStringList answers);
+    ~MessageBoxLog();
+    const std::vector<SeenMessageBox>& Seen() const { return seen_; }
+    // What the cursor was when each box opened (true: the hourglass).
+    const std::vector<bool>& WaitCursorShown() const { return waitCursor_; }
+
+private:
+    void Poll();
+    QStringList answers_;
+    std::vector<SeenMessageBox> seen_;
+    std::vector<bool> waitCursor_;
+    QTimer timer_;
+    QWidget* current_ = nullptr;
 };
 
 // Presses a key (Qt::Key_Return, Qt::Key_Escape) in the next modal dialog.
