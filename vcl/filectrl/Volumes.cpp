@@ -1,0 +1,336 @@
+#include "Volumes.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+// One mount of the table, as read, before its kind and label are looked up.
+struct TMount {
+    dev_t Device = 0;
+    std::string Type;
+    RawName Source;
+};
+
+// Kernel interfaces shown as files: nothing a user keeps files on.
+constexpr std::array<std::string_view, 21> PseudoTypes = {
+    "proc",    "sysfs",   "devtmpfs",    "devpts",   "cgroup", "cgroup2",    "securityfs",
+    "debugfs", "tracefs", "pstore",      "bpf",      "mqueue", "hugetlbfs",  "configfs",
+    "fusectl", "autofs",  "binfmt_misc", "efivarfs", "nsfs",   "rpc_pipefs", "selinuxfs",
+};
+
+bool IsPseudo(std::string_view type) {
+    return std::find(PseudoTypes.begin(), PseudoTypes.end(), type) != PseudoTypes.end();
+}
+
+std::optional<TVolumeKind> KindOfType(std::string_view type) {
+    static constexpr std::array<std::string_view, 2> ram = {"tmpfs", "ramfs"};
+    static constexpr std::array<std::string_view, 9> network = {
+        "nfs", "nfs4", "cifs", "smb3", "sshfs", "fuse.sshfs", "9p", "ceph", "fuse.ceph"};
+    static constexpr std::array<std::string_view, 2> optical = {"iso9660", "udf"};
+    const auto in = [type](const auto& types) {
+        return std::find(types.begin(), types.end(), type) != types.end();
+    };
+    if (in(ram))
+        return TVolumeKind::Ram;
+    if (in(network))
+        return TVolumeKind::Network;
+    if (in(optical))
+        return TVolumeKind::Optical;
+    return std::nullopt;
+}
+
+// Fields separated by single spaces; an empty field stays a field.
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t space = line.find(' ', start);
+        fields.push_back(line.substr(start, space - start));
+        if (space == std::string_view::npos)
+            return fields;
+        start = space + 1;
+    }
+}
+
+bool IsOctal(char c) {
+    return c >= '0' && c <= '7';
+}
+
+// The table writes space, tab, newline and backslash as "\ooo".
+RawName UnescapeOctal(std::string_view field) {
+    RawName result;
+    result.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && field.size() - i >= 4 && IsOctal(field[i + 1]) &&
+            IsOctal(field[i + 2]) && IsOctal(field[i + 3])) {
+            result.push_back(static_cast<char>(((field[i + 1] - '0') << 6) |
+                                               ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
+            i += 3;
+        } else {
+            result.push_back(field[i]);
+        }
+    }
+    return result;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// udev names its by-label links with unsafe bytes written "\xHH".
+RawName UnescapeUdev(std::string_view name) {
+    RawName result;
+    result.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '\\' && name.size() - i >= 4 && name[i + 1] == 'x' &&
+            HexValue(name[i + 2]) >= 0 && HexValue(name[i + 3]) >= 0) {
+            result.push_back(static_cast<char>(HexValue(name[i + 2]) * 16 + HexValue(name[i + 3])));
+            i += 3;
+        } else {
+            result.push_back(name[i]);
+        }
+    }
+    return result;
+}
+
+std::optional<dev_t> ParseDevice(std::string_view field) {
+    const std::size_t colon = field.find(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    unsigned int major = 0;
+    unsigned int minor = 0;
+    const char* end = field.data() + field.size();
+    const auto majorRead = std::from_chars(field.data(), field.data() + colon, major);
+    const auto minorRead = std::from_chars(field.data() + colon + 1, end, minor);
+    if (majorRead.ec != std::errc() || majorRead.ptr != field.data() + colon ||
+        minorRead.ec != std::errc() || minorRead.ptr != end)
+        return std::nullopt;
+    return makedev(major, minor);
+}
+
+// "ID PARENT MAJ:MIN ROOT MOUNTPOINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPEROPTIONS"
+std::optional<std::pair<RawName, TMount>> ParseLine(std::string_view line) {
+    const std::vector<std::string_view> fields = SplitFields(line);
+    constexpr std::size_t firstOptional = 6;
+    if (fields.size() < firstOptional + 3)
+        return std::nullopt;
+    const auto separator = std::find(fields.begin() + firstOptional, fields.end(), "-");
+    if (fields.end() - separator < 3)
+        return std::nullopt;
+    const std::optional<dev_t> device = ParseDevice(fields[2]);
+    RawName mountPoint = UnescapeOctal(fields[4]);
+    if (!device || mountPoint.empty() || mountPoint.front() != '/')
+        return std::nullopt;
+    TMount mount;
+    mount.Device = *device;
+    mount.Type = UnescapeOctal(separator[1]);
+    mount.Source = UnescapeOctal(separator[2]);
+    return std::pair{std::move(mountPoint), std::move(mount)};
+}
+
+std::optional<RawName> CanonicalPath(const std::string& path) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    if (!resolved)
+        return std::nullopt;
+    return RawName(resolved.get());
+}
+
+// The device number of a block device file, following links.
+std::optional<dev_t> BlockDeviceAt(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISBLK(status.st_mode))
+        return std::nullopt;
+    return status.st_rdev;
+}
+
+std::string DeviceName(dev_t device) {
+    return std::to_string(major(device)) + ":" + std::to_string(minor(device));
+}
+
+// The block device a mount lives on. File systems such as btrfs report an
+// anonymous device (major 0) in the table; their source names the real one.
+std::optional<dev_t> BlockDeviceOf(const TMount& mount) {
+    if (major(mount.Device) != 0)
+        return mount.Device;
+    if (!mount.Source.empty() && mount.Source.front() == '/')
+        return BlockDeviceAt(mount.Source);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSmallFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::array<char, 64> buffer{};
+    const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+    ::close(fd);
+    if (count < 0)
+        return std::nullopt;
+    return std::string(buffer.data(), static_cast<std::size_t>(count));
+}
+
+bool IsRemovable(const TDeviceFolders& folders, dev_t device) {
+    const std::string deviceFolder = folders.SysDevBlock + "/" + DeviceName(device);
+    std::optional<std::string> removable = ReadSmallFile(deviceFolder + "/removable");
+    if (!removable && ::access((deviceFolder + "/partition").c_str(), F_OK) == 0) {
+        // A partition: its disk, the folder above it, says whether it is removable.
+        if (const std::optional<RawName> partition = CanonicalPath(deviceFolder))
+            removable = ReadSmallFile(partition->substr(0, partition->rfind('/')) + "/removable");
+    }
+    return removable && removable->starts_with('1');
+}
+
+struct TLabelLink {
+    QString Label;
+    std::optional<RawName> Target; // the device file, links resolved
+    std::optional<dev_t> Device;   // when the target is a block device
+};
+
+std::vector<TLabelLink> ReadLabelLinks(const std::string& folder) {
+    std::vector<TLabelLink> links;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return links;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = folder + "/" + std::string(name);
+        links.push_back(
+            {DisplayName(UnescapeUdev(name)), CanonicalPath(path), BlockDeviceAt(path)});
+    }
+    ::closedir(dir);
+    return links;
+}
+
+QString LabelOf(const std::vector<TLabelLink>& links, const TMount& mount) {
+    const std::optional<dev_t> device = BlockDeviceOf(mount);
+    std::optional<RawName> source;
+    if (!mount.Source.empty() && mount.Source.front() == '/')
+        source = CanonicalPath(mount.Source);
+    for (const TLabelLink& link : links) {
+        if ((device && link.Device == device) || (source && link.Target == source))
+            return link.Label;
+    }
+    return {};
+}
+
+TVolumeKind KindOf(const TDeviceFolders& folders, const TMount& mount) {
+    if (const std::optional<TVolumeKind> kind = KindOfType(mount.Type))
+        return *kind;
+    const std::optional<dev_t> device = BlockDeviceOf(mount);
+    if (device && IsRemovable(folders, *device))
+        return TVolumeKind::Removable;
+    return TVolumeKind::Fixed;
+}
+
+std::optional<std::string> ReadWholeFile(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // Files of /proc report no size: read until the end.
+    std::string text;
+    std::array<char, 16384> buffer{};
+    while (true) {
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            ::close(fd);
+            if (count < 0)
+                return std::nullopt;
+            return text;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+bool IsOnMountPoint(const RawName& path, const RawName& mountPoint) {
+    if (mountPoint == "/")
+        return path.starts_with('/');
+    return path.starts_with(mountPoint) &&
+           (path.size() == mountPoint.size() || path[mountPoint.size()] == '/');
+}
+
+} // namespace
+
+std::vector<TVolume> ParseMountTable(std::string_view mountinfoText,
+                                     const TDeviceFolders& folders) {
+    // Keyed by mount point, so that a later mount replaces an earlier one
+    // and the volumes come out sorted by bytes.
+    std::map<RawName, TMount> mounts;
+    std::size_t start = 0;
+    while (start < mountinfoText.size()) {
+        std::size_t end = mountinfoText.find('\n', start);
+        if (end == std::string_view::npos)
+            end = mountinfoText.size();
+        if (auto parsed = ParseLine(mountinfoText.substr(start, end - start))) {
+            auto& [mountPoint, mount] = *parsed;
+            if (mountPoint == "/" || !IsPseudo(mount.Type))
+                mounts.insert_or_assign(std::move(mountPoint), std::move(mount));
+            else
+                mounts.erase(mountPoint); // a pseudo mount hides what was there before
+        }
+        start = end + 1;
+    }
+
+    std::optional<std::vector<TLabelLink>> labelLinks;
+    std::vector<TVolume> volumes;
+    volumes.reserve(mounts.size());
+    for (const auto& [mountPoint, mount] : mounts) {
+        TVolume volume;
+        volume.MountPoint = mountPoint;
+        volume.Kind = KindOf(folders, mount);
+        volume.Device = mount.Device;
+        if (!labelLinks)
+            labelLinks = ReadLabelLinks(folders.DiskByLabel);
+        volume.Label = LabelOf(*labelLinks, mount);
+        if (volume.Label.isEmpty())
+            volume.Label = DisplayName(mountPoint);
+        volumes.push_back(std::move(volume));
+    }
+    return volumes;
+}
+
+std::vector<TVolume> MountedVolumes() {
+    std::vector<TVolume> volumes;
+    if (const std::optional<std::string> table = ReadWholeFile("/proc/self/mountinfo"))
+        volumes = ParseMountTable(*table);
+    if (volumes.empty() || volumes.front().MountPoint != "/") {
+        TVolume root;
+        root.MountPoint = "/";
+        root.Label = DisplayName(root.MountPoint);
+        volumes.insert(volumes.begin(), std::move(root));
+    }
+    return volumes;
+}
+
+const TVolume* VolumeOf(const std::vector<TVolume>& volumes, const RawName& path) {
+    const TVolume* found = nullptr;
+    for (const TVolume& volume : volumes) {
+        if (IsOnMountPoint(path, volume.MountPoint) &&
+            (!found || volume.MountPoint.size() > found->MountPoint.size()))
+            found = &volume;
+    }
+    return found;
+}
