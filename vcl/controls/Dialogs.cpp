@@ -1,0 +1,128 @@
+#include "Dialogs.h"
+
+#include <Application.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <vector>
+
+namespace {
+
+// A message box that centres itself on the screen once it has its size,
+// also where no window manager places it.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+};
+
+QString Caption(TMsgDlgType type) {
+    switch (type) {
+    case TMsgDlgType::mtWarning:
+        return QStringLiteral("Avertissement");
+    case TMsgDlgType::mtError:
+        return QStringLiteral("Erreur");
+    case TMsgDlgType::mtInformation:
+        return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation:
+        return QStringLiteral("Confirmation");
+    case TMsgDlgType::mtCustom:
+        break;
+    }
+    return Application ? Application->Title() : QString();
+}
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+    switch (type) {
+    case TMsgDlgType::mtWarning:
+        return QMessageBox::Warning;
+    case TMsgDlgType::mtError:
+        return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation:
+        return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation:
+        return QMessageBox::Question;
+    case TMsgDlgType::mtCustom:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSpec {
+    TMsgDlgBtn button;
+    const char* text;
+    TModalResult result;
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {TMsgDlgBtn::mbYes, "&Oui", TModalResult::mrYes},
+    {TMsgDlgBtn::mbNo, "&Non", TModalResult::mrNo},
+    {TMsgDlgBtn::mbOK, "OK", TModalResult::mrOk},
+    {TMsgDlgBtn::mbCancel, "Annuler", TModalResult::mrCancel},
+};
+
+struct AddedButton {
+    QPushButton* widget;
+    TMsgDlgBtn button;
+    TModalResult result;
+};
+
+} // namespace
+
+TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                        int /*helpContext*/) {
+    if (buttons.IsEmpty())
+        buttons = {TMsgDlgBtn::mbOK};
+
+    CentredMessageBox box(IconOf(type), Caption(type), text, QMessageBox::NoButton,
+                          QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+
+    // All in one role, so that every platform's button layout keeps them in
+    // the order they are added.
+    std::vector<AddedButton> added;
+    for (const ButtonSpec& spec : kButtons) {
+        if (buttons.Contains(spec.button)) {
+            QPushButton* widget =
+                box.addButton(QString::fromUtf8(spec.text), QMessageBox::ActionRole);
+            added.push_back({widget, spec.button, spec.result});
+        }
+    }
+    auto find = [&](std::initializer_list<TMsgDlgBtn> preference) -> const AddedButton* {
+        for (TMsgDlgBtn wanted : preference) {
+            for (const AddedButton& button : added) {
+                if (button.button == wanted)
+                    return &button;
+            }
+        }
+        return nullptr;
+    };
+    if (const AddedButton* byDefault = find({TMsgDlgBtn::mbOK, TMsgDlgBtn::mbYes}))
+        box.setDefaultButton(byDefault->widget);
+    else
+        box.setDefaultButton(added.front().widget);
+    const AddedButton* escape = find({TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK});
+    if (escape)
+        box.setEscapeButton(escape->widget);
+
+    box.exec();
+
+    for (const AddedButton& button : added) {
+        if (box.clickedButton() == button.widget)
+            return button.result;
+    }
+    return escape ? escape->result : TModalResult::mrCancel;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A frame that holds other controls: an optional sunken edge around the
+// outside, then inside its client area a raised or lowered outer bevel, a band
+// of the face colour and an inner bevel, with an optional caption centred.
+//
+// Children take ClientArea() as their parent, so that their positions are
+// relative to the client area, inside the edge. Windowless children (labels,
+// pictures) are plain child widgets of it, stacked in creation order.
+
+#include <Control.h>
+
+#include <QString>
+
+class QPainter;
+
+enum class TAlign {
+    alNone,
+    alClient, // fills the parent's client area and follows its size
+};
+
+enum class TBorderStyle {
+    bsNone,
+    bsSingle, // a sunken edge of 2 pixels around the outside
+};
+
+enum class TPanelBevel { bvNone, bvLowered, bvRaised };
+
+class TPanel : public TControl<QWidget> {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget* parent);
+
+    // The parent for the panel's controls: the panel inside its edge.
+    QWidget* ClientArea() const { return clientArea_; }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+
+    // Raised by default.
+    TPanelBevel BevelOuter() const { return bevelOuter_; }
+    void SetBevelOuter(TPanelBevel bevel);
+
+    // None by default.
+    TPanelBevel BevelInner() const { return bevelInner_; }
+    void SetBevelInner(TPanelBevel bevel);
+
+    // Width of each bevel in pixels; 1 by default.
+    int BevelWidth() const { return bevelWidth_; }
+    void SetBevelWidth(int width);
+
+    // Width of the face-coloured band between the two bevels; 0 by default.
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int width);
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+    // The area inside the bevels and the band, in client-area coordinates:
+    // where a child aligned to fill the panel lies. It is also kept as the
+    // client area's dynamic property "AlignRect" (a QRect), for controls of
+    // lower layers that cannot see this class.
+    TRect AlignRect() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void ColorChanged() override;
+
+private:
+    class ClientWidget;
+
+    void FitToParent();
+    void LayOut();
+    void PaintClientArea(QPainter& painter) const;
+    // Width of the frame inside the client area: bevels and band.
+    int FrameWidth() const;
+
+    QWidget* clientArea_;
+    TAlign align_ = TAlign::alNone;
+    TBorderStyle borderStyle_ = TBorderStyle::bsNone;
+    TPanelBevel bevelOuter_ = TPanelBevel::bvRaised;
+    TPanelBevel bevelInner_ = TPanelBevel::bvNone;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 0;
+    QString caption_;
+};
