@@ -1,0 +1,138 @@
+#include "DriveComboBox.h"
+
+#include "DirectoryListBox.h"
+#include "VolumeGlyphs.h"
+
+#include <Dispatch.h>
+#include <Exception.h>
+
+#include <QIcon>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// The process's current directory; empty when it has no name any more
+// (removed while we were in it).
+RawName CurrentDirectory() {
+    std::string buffer(256, '\0');
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE)
+            return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return RawName(buffer.c_str());
+}
+
+} // namespace
+
+TDriveComboBox::TDriveComboBox(QWidget* parent) : TDriveComboBox(parent, MountedVolumes()) {}
+
+TDriveComboBox::TDriveComboBox(QWidget* parent, std::vector<TVolume> volumes)
+    : TControl<QComboBox>(parent) {
+    setEditable(false);
+    setIconSize(QSize(16, 16));
+    ListVolumes(std::move(volumes));
+    connect(this, &QComboBox::activated, this, &TDriveComboBox::VolumeChosen);
+}
+
+TDriveComboBox::~TDriveComboBox() = default;
+
+QString TDriveComboBox::EntryText(const TVolume& volume) {
+    const QString mountPoint = DisplayName(volume.MountPoint);
+    if (!volume.HasLabel())
+        return mountPoint;
+    return volume.Label + QStringLiteral(" (") + mountPoint + QLatin1Char(')');
+}
+
+RawName TDriveComboBox::Drive() const {
+    if (selected_ < 0)
+        return {};
+    return volumes_[static_cast<std::size_t>(selected_)].MountPoint;
+}
+
+TDirectoryListBox* TDriveComboBox::DirList() const { return dirList_; }
+
+void TDriveComboBox::SetDirList(TDirectoryListBox* dirList) {
+    if (dirList_ == dirList)
+        return;
+    disconnect(dirListConnection_);
+    dirList_ = dirList;
+    if (!dirList)
+        return;
+    dirListConnection_ =
+        connect(dirList, &TDirectoryListBox::DirectoryChanged, this, &TDriveComboBox::FollowTree);
+    FollowTree();
+}
+
+void TDriveComboBox::ListVolumes(std::vector<TVolume> volumes) {
+    volumes_ = std::move(volumes);
+    currentFolders_.clear();
+    for (const TVolume& volume : volumes_) {
+        currentFolders_.push_back(volume.MountPoint);
+        addItem(QIcon(VolumeGlyph(volume.Kind)), EntryText(volume));
+    }
+    const RawName cwd = CurrentDirectory();
+    if (const TVolume* volume = VolumeOf(volumes_, cwd)) {
+        const auto index = static_cast<std::size_t>(volume - volumes_.data());
+        currentFolders_[index] = cwd;
+        SelectVolume(static_cast<int>(index));
+    } else {
+        SelectVolume(-1);
+    }
+}
+
+void TDriveComboBox::VolumeChosen(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= volumes_.size() || index == selected_)
+        return;
+    if (!dirList_) {
+        selected_ = index;
+        return;
+    }
+    DispatchGuarded([this, index] {
+        try {
+            MoveTreeTo(static_cast<std::size_t>(index));
+        } catch (...) {
+            // Back to the volume the tree is still on, before the error box shows.
+            FollowTree();
+            SelectVolume(selected_);
+            throw;
+        }
+        // The tree announces its move and the selector follows it there; this
+        // also covers a move that left the tree where it was.
+        FollowTree();
+    });
+}
+
+void TDriveComboBox::MoveTreeTo(std::size_t index) {
+    const RawName folder = currentFolders_[index]; // a copy: following the tree rewrites it
+    const RawName& mountPoint = volumes_[index].MountPoint;
+    try {
+        dirList_->SetDirectory(folder);
+    } catch (const EInOutError&) {
+        if (folder == mountPoint)
+            throw;
+        // The folder we left on this volume has gone since, or can no longer
+        // be entered: open the volume at its root rather than lock it away.
+        dirList_->SetDirectory(mountPoint);
+    }
+}
+
+void TDriveComboBox::FollowTree() {
+    if (!dirList_)
+        return;
+    const RawName& directory = dirList_->Directory();
+    const TVolume* volume = VolumeOf(volumes_, directory);
+    if (!volume)
+        return;
+    const auto index = static_cast<std::size_t>(volume - volumes_.data());
+    currentFolders_[index] = directory;
+    SelectVolume(static_cast<int>(index));
+}
+
+void TDriveComboBox::SelectVolume(int index) {
+    selected_ = index;
+    if (currentIndex() != index)
+        setCurrentIndex(index);
+}

@@ -1,0 +1,66 @@
+#include "VolumeGlyphs.h"
+
+namespace {
+
+const char* const fixedXpm[] = {
+    "16 16 6 1",        "  c None",         ". c #000000",      "w c #FFFFFF",
+    "g c #C0C0C0",      "d c #808080",      "G c #00E000",      "                ",
+    "                ", "                ", "                ", " .............. ",
+    " .wwwwwwwwwwwd. ", " .wggggggggggd. ", " .wggggggggggd. ", " .wgggggggGGgd. ",
+    " .wggggggggggd. ", " .dddddddddddd. ", " .............. ", "                ",
+    "                ", "                ", "                ",
+};
+
+const char* const removableXpm[] = {
+    "16 16 5 1",        "  c None",         ". c #000000",      "b c #2040C0",
+    "l c #6080FF",      "s c #C0C0C0",      "                ", "                ",
+    "                ", "                ", "                ", " ..........     ",
+    " .llllllll......", " .bbbbbbbb.ssss.", " .bbbbbbbb.s.s..", " .bbbbbbbb.ssss.",
+    " .bbbbbbbb......", " ..........     ", "                ", "                ",
+    "                ", "                ",
+};
+
+const char* const networkXpm[] = {
+    "16 16 7 1",        "  c None",         ". c #000000",      "w c #FFFFFF",
+    "g c #C0C0C0",      "d c #808080",      "G c #00E000",      "c c #008080",
+    "                ", "                ", " .............. ", " .wwwwwwwwwwwd. ",
+    " .wggggggggggd. ", " .wgggggggGGgd. ", " .dddddddddddd. ", " .............. ",
+    "       cc       ", "       cc       ", "       cc       ", " cccccccccccccc ",
+    " cccccccccccccc ", "                ", "                ", "                ",
+};
+
+const char* const opticalXpm[] = {
+    "16 16 5 1",        "  c None",         ". c #000000",      "w c #FFFFFF",
+    "s c #C0C0C0",      "d c #80A0C0",      "     ......     ", "   ..ssssss..   ",
+    "  .sswwwwssss.  ", " .sswwwsssssss. ", " .swwsssssssss. ", ".ssssssssssssss.",
+    ".ssssss..ssssss.", ".sssss.  .sssss.", ".sssss.  .sssss.", ".ssssss..ssssss.",
+    ".ssssssssssssss.", " .sssssssssddd. ", " .ssssssssdddd. ", "  .ssssssdddd.  ",
+    "   ..ssssss..   ", "     ......     ",
+};
+
+const char* const ramXpm[] = {
+    "16 16 4 1",        "  c None",         ". c #000000",      "g c #008000",
+    "y c #E0C000",      "                ", "                ", "                ",
+    "                ", "................", ".gggggggggggggg.", ".g...g...g...gg.",
+    ".g...g...g...gg.", ".g...g...g...gg.", ".gggggggggggggg.", ".gygygygygygygg.",
+    "................", "                ", "                ", "                ",
+    "                ",
+};
+
+} // namespace
+
+QPixmap VolumeGlyph(TVolumeKind kind) {
+    switch (kind) {
+    case TVolumeKind::Fixed:
+        return QPixmap(fixedXpm);
+    case TVolumeKind::Removable:
+        return QPixmap(removableXpm);
+    case TVolumeKind::Network:
+        return QPixmap(networkXpm);
+    case TVolumeKind::Optical:
+        return QPixmap(opticalXpm);
+    case TVolumeKind::Ram:
+        return QPixmap(ramXpm);
+    }
+    return QPixmap(fixedXpm);
+}
