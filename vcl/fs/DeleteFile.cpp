@@ -1,0 +1,55 @@
+#include "DeleteFile.h"
+
+#include "ErrorCodes.h"
+
+#include <Exception.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
+
+std::function<int(const RawName&)>& DeletionFault() {
+    static std::function<int(const RawName&)> fault;
+    return fault;
+}
+
+bool IsReadOnlyFile(mode_t mode) {
+    return S_ISREG(mode) && (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+} // namespace
+
+void RaiseForErrno(int error) {
+    const int code = ErrorCodeForErrno(error);
+    if (code != 0)
+        throw EInOutError(code);
+    throw EInOutError::Generic(error);
+}
+
+void SetDeletionFaultForTesting(std::function<int(const RawName& name)> fault) {
+    DeletionFault() = std::move(fault);
+}
+
+void DeleteEntry(const TFolder& folder, const RawName& name) {
+    if (!folder.IsOpen() || !IsPlainEntryName(name))
+        throw EInOutError(kPathNotFound);
+    struct stat status {};
+    if (::fstatat(folder.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        RaiseForErrno(errno);
+    // Root may remove anything: the mode alone decides what is protected.
+    if (S_ISDIR(status.st_mode) || IsReadOnlyFile(status.st_mode))
+        throw EInOutError(kAccessDenied);
+    if (const auto& fault = DeletionFault()) {
+        if (const int injected = fault(name))
+            RaiseForErrno(injected);
+    }
+    // Flags 0: never removes a folder, and a link goes as a link.
+    if (::unlinkat(folder.Fd(), name.c_str(), 0) != 0)
+        RaiseForErrno(errno);
+}

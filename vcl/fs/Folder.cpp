@@ -1,0 +1,134 @@
+#include "Folder.h"
+
+#include "DirStream.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace {
+
+TEntryKind KindOfMode(mode_t mode) {
+    if (S_ISREG(mode))
+        return TEntryKind::File;
+    if (S_ISDIR(mode))
+        return TEntryKind::Folder;
+    if (S_ISLNK(mode))
+        return TEntryKind::LinkToFile;
+    return TEntryKind::Other;
+}
+
+// What a link leads to: a folder, or anything else (a dangling link too).
+TEntryKind KindOfLink(int dirFd, const char* name) {
+    struct stat target {};
+    if (::fstatat(dirFd, name, &target, 0) == 0 && S_ISDIR(target.st_mode))
+        return TEntryKind::LinkToFolder;
+    return TEntryKind::LinkToFile;
+}
+
+// The kind from the directory entry, with a stat only where the file system
+// does not tell (DT_UNKNOWN) or the entry is a link. False when the entry
+// went away meanwhile.
+bool KindOfEntry(int dirFd, const dirent& entry, TEntryKind& kind) {
+    switch (entry.d_type) {
+    case DT_REG:
+        kind = TEntryKind::File;
+        return true;
+    case DT_DIR:
+        kind = TEntryKind::Folder;
+        return true;
+    case DT_LNK:
+        kind = KindOfLink(dirFd, entry.d_name);
+        return true;
+    case DT_UNKNOWN:
+        break;
+    default:
+        kind = TEntryKind::Other;
+        return true;
+    }
+    struct stat status {};
+    if (::fstatat(dirFd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT)
+            return false;
+        // Unknown kind: counted among the entries nobody lists as files.
+        kind = TEntryKind::Other;
+        return true;
+    }
+    kind = KindOfMode(status.st_mode);
+    if (kind == TEntryKind::LinkToFile)
+        kind = KindOfLink(dirFd, entry.d_name);
+    return true;
+}
+
+} // namespace
+
+TFolder TFolder::Open(const RawName& path) {
+    TFolder folder;
+    if (path.find('\0') != RawName::npos) {
+        folder.error_ = EINVAL;
+        return folder;
+    }
+    // A trailing "/" makes open follow a link at the last component even
+    // with O_NOFOLLOW, so it goes ("/" itself stays).
+    RawName trimmed = path;
+    while (trimmed.size() > 1 && trimmed.back() == '/')
+        trimmed.pop_back();
+    const int fd = ::open(trimmed.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        folder.error_ = errno;
+        return folder;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        folder.error_ = errno;
+        ::close(fd);
+        return folder;
+    }
+    folder.fd_ = fd;
+    folder.device_ = status.st_dev;
+    folder.inode_ = status.st_ino;
+    return folder;
+}
+
+TFolder::~TFolder() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+TFolder::TFolder(TFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), error_(other.error_), device_(other.device_),
+      inode_(other.inode_) {}
+
+TFolder& TFolder::operator=(TFolder&& other) noexcept {
+    if (this == &other)
+        return *this;
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    error_ = other.error_;
+    device_ = other.device_;
+    inode_ = other.inode_;
+    return *this;
+}
+
+bool TFolder::ReadEntries(std::vector<TDirEntry>& entries) const {
+    entries.clear();
+    if (fd_ < 0)
+        return false;
+    TDirStream stream(fd_);
+    if (!stream.IsOpen())
+        return false;
+    while (const dirent* entry = stream.Next()) {
+        TEntryKind kind;
+        if (KindOfEntry(stream.Fd(), *entry, kind))
+            entries.push_back({entry->d_name, kind});
+    }
+    if (stream.Error() != 0) {
+        entries.clear();
+        return false;
+    }
+    return true;
+}

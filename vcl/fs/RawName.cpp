@@ -1,0 +1,41 @@
+#include "RawName.h"
+
+#include "Utf8.h"
+
+QString DisplayName(std::string_view name) {
+    QString shown;
+    shown.reserve(static_cast<qsizetype>(name.size()));
+    std::size_t pos = 0;
+    while (pos < name.size()) {
+        const char32_t character = DecodeNext(name, pos);
+        if (IsInvalidByte(character)) {
+            shown.append(QChar(QChar::ReplacementCharacter));
+        } else if (QChar::requiresSurrogates(character)) {
+            shown.append(QChar(QChar::highSurrogate(character)));
+            shown.append(QChar(QChar::lowSurrogate(character)));
+        } else {
+            shown.append(QChar(static_cast<char16_t>(character)));
+        }
+    }
+    return shown;
+}
+
+RawName ToRawName(const QString& text) {
+    return text.toStdString();
+}
+
+RawName JoinPath(std::string_view folder, std::string_view name) {
+    // No folder gives the bare name rather than a path at the root.
+    RawName path;
+    path.reserve(folder.size() + 1 + name.size());
+    path.append(folder);
+    if (!folder.empty() && folder.back() != '/')
+        path.push_back('/');
+    path.append(name);
+    return path;
+}
+
+bool IsPlainEntryName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
