@@ -43,6 +43,11 @@ TPanel::TPanel(QWidget* parent) : TControl<QWidget>(parent), clientArea_(new Cli
     LayOut();
 }
 
+void TPanel::SetBounds(int left, int top, int width, int height) {
+    TControl<QWidget>::SetBounds(left, top, width, height);
+    LayOut();
+}
+
 void TPanel::SetAlign(TAlign align) {
     if (align_ == align)
         return;

@@ -33,6 +33,11 @@ public:
     // The parent for the panel's controls: the panel inside its edge.
     QWidget* ClientArea() const { return clientArea_; }
 
+    // Places and sizes the panel; the client area follows at once, also while
+    // the panel is hidden (Qt tells a hidden widget of its new size only
+    // when it is shown).
+    void SetBounds(int left, int top, int width, int height);
+
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
 
