@@ -1,0 +1,48 @@
+#pragma once
+// What a colour channel gains at each step of a colour segment, and the
+// adding of it.
+//
+// The gain is (end byte - start byte) ÷ S × s for band length S and line size
+// s, with the quotient and the product each rounded to a 64-bit significand
+// (to nearest, ties to even). Adding it rounds the sum to a 64-bit significand
+// the same way, then to the channel's 40-bit significand, ties away from zero.
+// These are the rounding steps that decide which grey a ring gets where the
+// exact value would be a tie (see the gradient control's background).
+//
+// Two ways compute the same bits: exactly in integers, which works everywhere,
+// and with long double, which does it in hardware where long double has a
+// 64-bit significand (x86). TChannelStep picks the hardware one there.
+
+#include "ExactExtended.h"
+#include "Real48.h"
+
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+class TExactChannelStep {
+public:
+    // bandLength must not be 0.
+    TExactChannelStep(std::int32_t byteDifference, std::int32_t bandLength, std::int32_t lineSize);
+    TReal48 AddTo(TReal48 value) const;
+
+private:
+    TExtended gain_;
+};
+
+inline constexpr bool kLongDoubleIsExtended = std::numeric_limits<long double>::digits == 64;
+
+// Exact only where kLongDoubleIsExtended.
+class TLongDoubleChannelStep {
+public:
+    // bandLength must not be 0.
+    TLongDoubleChannelStep(std::int32_t byteDifference, std::int32_t bandLength,
+                           std::int32_t lineSize);
+    TReal48 AddTo(TReal48 value) const;
+
+private:
+    long double gain_;
+};
+
+using TChannelStep =
+    std::conditional_t<kLongDoubleIsExtended, TLongDoubleChannelStep, TExactChannelStep>;

@@ -1,0 +1,80 @@
+#include "Bitmap.h"
+
+#include "PainterCanvas.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <algorithm>
+
+// Keeps one painter on the image from the first drawing to the next time the
+// pixels are read or the image is replaced, so that a whole rendering costs a
+// single QPainter start. Reading ends the painting first: Qt images share
+// their pixels on copy, and a copy taken mid-painting would change with them.
+class TBitmap::BitmapCanvas : public TPainterCanvas {
+public:
+    explicit BitmapCanvas(QImage& image)
+        : TPainterCanvas(QGuiApplication::palette()), image_(image) {}
+
+    void Finish() const {
+        if (painter_.isActive())
+            painter_.end();
+    }
+
+    TRect ClipRect() const override { return {0, 0, image_.width(), image_.height()}; }
+
+    const QImage* Image() override {
+        Finish();
+        return image_.isNull() ? nullptr : &image_;
+    }
+
+protected:
+    QPainter* Painter() override {
+        if (!painter_.isActive() && !image_.isNull())
+            painter_.begin(&image_);
+        return painter_.isActive() ? &painter_ : nullptr;
+    }
+
+private:
+    QImage& image_;
+    mutable QPainter painter_;
+};
+
+TBitmap::TBitmap() : canvas_(std::make_unique<BitmapCanvas>(image_)) {}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int width) {
+    Resize(std::max(width, 0), height_);
+}
+
+void TBitmap::SetHeight(int height) {
+    Resize(width_, std::max(height, 0));
+}
+
+void TBitmap::Resize(int width, int height) {
+    if (width == width_ && height == height_)
+        return;
+    canvas_->Finish();
+    width_ = width;
+    height_ = height;
+    if (width == 0 || height == 0) {
+        image_ = QImage();
+        return;
+    }
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+TCanvas& TBitmap::Canvas() {
+    return *canvas_;
+}
+
+const TCanvas& TBitmap::Canvas() const {
+    return *canvas_;
+}
+
+const QImage& TBitmap::Image() const {
+    canvas_->Finish();
+    return image_;
+}

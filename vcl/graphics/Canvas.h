@@ -1,0 +1,60 @@
+#pragma once
+// A drawing surface as the program's painters see it: a brush for fills, a pen
+// for outlines, a font, and the few operations that draw with them.
+//
+// Each operation is virtual. One a canvas does not provide raises an
+// Exception naming it, so a canvas that records what is drawn fails loudly on
+// anything it does not know instead of dropping it.
+
+#include <Font.h>
+#include <Types.h>
+
+class QImage;
+
+enum class TBrushStyle { bsSolid, bsClear };
+enum class TPenStyle { psSolid, psClear };
+
+class TCanvas {
+public:
+    TCanvas() = default;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+    virtual ~TCanvas() = default;
+
+    // The colour of the following fills; a clear brush becomes solid, so that
+    // setting a colour always means filling with it. Solid white at first.
+    virtual void SetBrushColor(TColor color);
+    // bsClear: fills paint nothing.
+    virtual void SetBrushStyle(TBrushStyle style);
+
+    // The outline of shapes: black, solid, 1 pixel at first; width 0 draws
+    // the thinnest line, psClear none at all.
+    virtual void SetPenWidth(int width);
+    virtual void SetPenStyle(TPenStyle style);
+
+    // The font for text, colour included.
+    virtual void SetFont(const TFont& font);
+
+    // Fills Left <= x < Right, Top <= y < Bottom with the brush; nothing for
+    // an empty rectangle. Parts outside the surface are clipped.
+    virtual void FillRect(const TRect& rect);
+
+    // The ellipse inscribed in (x1, y1, x2, y2), filled with the brush and
+    // outlined with the pen.
+    virtual void Ellipse(int x1, int y1, int x2, int y2);
+
+    // Copies `sourceRect` of `source` onto `dest`, scaled when the sizes
+    // differ. A source without pixels (an empty bitmap's canvas) copies nothing.
+    virtual void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
+
+    // The bounding rectangle of the area drawing may touch, in this canvas's
+    // coordinates: the area being repainted, or the whole bitmap.
+    virtual TRect ClipRect() const;
+
+    // The pixels behind this canvas when it draws on an image, else null.
+    // What CopyRect reads from its source.
+    virtual const QImage* Image();
+
+protected:
+    [[noreturn]] void Unsupported(const char* operation) const;
+};

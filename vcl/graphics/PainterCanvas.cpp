@@ -1,0 +1,106 @@
+#include "PainterCanvas.h"
+
+#include <Colors.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// A QRect holds a width, which a TRect spanning the whole int range would
+// overflow; no surface is anywhere near this limit.
+constexpr int kCoordinateLimit = 1 << 24;
+
+QRect ToQRect(const TRect& rect) {
+    const auto clamp = [](int value) {
+        return std::clamp(value, -kCoordinateLimit, kCoordinateLimit);
+    };
+    const int left = clamp(rect.Left);
+    const int top = clamp(rect.Top);
+    return QRect(left, top, clamp(rect.Right) - left, clamp(rect.Bottom) - top);
+}
+
+} // namespace
+
+TPainterCanvas::TPainterCanvas(QPainter& painter, const TRect& clipRect, const QPalette& palette)
+    : painter_(&painter), clipRect_(clipRect), palette_(palette) {}
+
+TPainterCanvas::TPainterCanvas(const QPalette& palette) : palette_(palette) {}
+
+void TPainterCanvas::SetBrushColor(TColor color) {
+    brushColor_ = color;
+    brushStyle_ = TBrushStyle::bsSolid;
+}
+
+void TPainterCanvas::SetBrushStyle(TBrushStyle style) {
+    brushStyle_ = style;
+}
+
+void TPainterCanvas::SetPenWidth(int width) {
+    penWidth_ = width;
+}
+
+void TPainterCanvas::SetPenStyle(TPenStyle style) {
+    penStyle_ = style;
+}
+
+void TPainterCanvas::SetFont(const TFont& font) {
+    font_ = font;
+}
+
+void TPainterCanvas::FillRect(const TRect& rect) {
+    if (brushStyle_ == TBrushStyle::bsClear)
+        return;
+    const QRect area = ToQRect(rect);
+    if (area.isEmpty())
+        return;
+    if (QPainter* painter = Painter())
+        painter->fillRect(area, ResolveColor(brushColor_, palette_));
+}
+
+void TPainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    QPainter* painter = Painter();
+    if (!painter)
+        return;
+    if (penStyle_ == TPenStyle::psClear)
+        painter->setPen(Qt::NoPen);
+    else
+        painter->setPen(QPen(Qt::black, std::max(penWidth_, 0)));
+    if (brushStyle_ == TBrushStyle::bsClear)
+        painter->setBrush(Qt::NoBrush);
+    else
+        painter->setBrush(ResolveColor(brushColor_, palette_));
+    painter->drawEllipse(ToQRect({x1, y1, x2, y2}));
+}
+
+void TPainterCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) {
+    const QRect to = ToQRect(dest);
+    const QRect from = ToQRect(sourceRect);
+    if (to.isEmpty() || from.isEmpty())
+        return;
+    QPainter* painter = Painter();
+    const QImage* image = source.Image();
+    if (!painter || !image || image->isNull())
+        return;
+    if (image == painter->device()) {
+        // Qt cannot read the image it is painting on; copy the area first.
+        painter->drawImage(to, image->copy(from));
+        return;
+    }
+    if (to.size() == from.size())
+        painter->drawImage(to.topLeft(), *image, from);
+    else
+        painter->drawImage(to, *image, from);
+}
+
+TRect TPainterCanvas::ClipRect() const {
+    return clipRect_;
+}
+
+const QImage* TPainterCanvas::Image() {
+    if (!painter_ || !painter_->isActive() || painter_->device()->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<const QImage*>(painter_->device());
+}
