@@ -1,19 +1,19 @@
 #include "Dialogs.h"
 
+#include "ScreenCentre.h"
+
 #include <Application.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <vector>
 
 namespace {
 
-// A message box that centres itself on the screen once it has its size,
-// also where no window manager places it.
+// A message box that centres itself on the screen once it has its size.
 class CentredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -21,14 +21,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        // The frame is what moves, and what must stand in the middle.
-        const QRect area = screen->geometry();
-        const QSize frame = frameGeometry().size();
-        move(area.x() + (area.width() - frame.width()) / 2,
-             area.y() + (area.height() - frame.height()) / 2);
+        MoveToScreenCentre(this);
     }
 };
 

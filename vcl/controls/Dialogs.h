@@ -1,7 +1,7 @@
 #pragma once
-// The message box of the classic component library: a modal question or
-// notice, centred on the screen, its caption and buttons in French whatever
-// language the window shows.
+// The program's dialogs: a message box with a question or a notice, and a
+// prompt for one line of text. Both are modal and centred on the screen, and
+// their buttons read in French whatever language the window shows.
 
 #include <Types.h>
 
@@ -47,3 +47,10 @@ private:
 // context exists in this program: `helpContext` is accepted and not used.
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
                         int helpContext);
+
+// Asks for one line of text, at most 255 characters: a dialog titled
+// `caption` with `prompt` above an edit field that starts with `defaultText`,
+// and the buttons "OK" (the default button, so Enter confirms) and "Annuler".
+// Returns the field's text on OK; `defaultText` on Annuler, Escape or when
+// the dialog is closed.
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);

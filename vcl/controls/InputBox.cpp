@@ -1,0 +1,67 @@
+#include "Dialogs.h"
+
+#include "ScreenCentre.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxLength = 255;
+
+class InputDialog : public QDialog {
+public:
+    InputDialog(const QString& caption, const QString& prompt, const QString& text)
+        : QDialog(QApplication::activeWindow()) {
+        setWindowTitle(caption);
+        auto* label = new QLabel(prompt, this);
+        label->setTextFormat(Qt::PlainText);
+        field_ = new QLineEdit(this);
+        field_->setMaxLength(kMaxLength);
+        field_->setText(text);
+        field_->selectAll();
+        field_->setMinimumWidth(240);
+        // No buddy: the prompt is shown as it is, an "&" included.
+        field_->setAccessibleName(prompt);
+
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        auto* cancel = new QPushButton(QStringLiteral("Annuler"), this);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(label);
+        layout->addWidget(field_);
+        layout->addLayout(buttons);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        field_->setFocus();
+    }
+
+    QString Text() const { return field_->text(); }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        MoveToScreenCentre(this);
+    }
+
+private:
+    QLineEdit* field_;
+};
+
+} // namespace
+
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+    InputDialog dialog(caption, prompt, defaultText);
+    return dialog.exec() == QDialog::Accepted ? dialog.Text() : defaultText;
+}
