@@ -1,5 +1,9 @@
 #include "Application.h"
 
+#include "Form.h"
+
+#include <help/HelpViewer.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -9,6 +13,8 @@ TApplication* Application = nullptr;
 TApplication::TApplication() { Application = this; }
 
 TApplication::~TApplication() {
+    if (helpViewer_ && !helpViewer_->parent())
+        delete helpViewer_;
     if (Application == this)
         Application = nullptr;
 }
@@ -35,6 +41,17 @@ void TApplication::ShowException(const QString& message) {
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ExceptionBox"));
     box.exec();
+}
+
+bool TApplication::HelpCommand(int command, int /*data*/) {
+    if (command != HELP_FINDER)
+        return false;
+    QWidget* owner = mainForm_;
+    if (!helpViewer_)
+        helpViewer_ = new THelpViewer(owner);
+    else if (helpViewer_->parentWidget() != owner)
+        helpViewer_->setParent(owner, Qt::Window);
+    return helpViewer_->ShowFinder(helpFile_);
 }
 
 int TApplication::Run() { return QApplication::exec(); }

@@ -4,9 +4,14 @@
 
 #include "Types.h"
 
+#include <QPointer>
 #include <QString>
 
 class TForm;
+class THelpViewer;
+
+// HelpCommand: show the help file's contents and index.
+inline constexpr int HELP_FINDER = 11;
 
 class TApplication : public TObject {
 public:
@@ -19,6 +24,13 @@ public:
 
     const QString& HelpFile() const { return helpFile_; }
     void SetHelpFile(const QString& helpFile) { helpFile_ = helpFile; }
+
+    // Shows help for HelpFile() as `command` asks. HELP_FINDER (data unused)
+    // opens the file's contents and index in the help viewer, a window of the
+    // main form created on first use and reused afterwards; other commands do
+    // nothing. Returns whether the file was shown: one that cannot be read is
+    // reported by the viewer, and the main form is left as it was.
+    bool HelpCommand(int command, int data);
 
     // Full path of the running executable.
     QString ExeName() const;
@@ -40,6 +52,7 @@ private:
     QString title_;
     QString helpFile_;
     TForm* mainForm_ = nullptr;
+    QPointer<THelpViewer> helpViewer_; // owned by the main form, or by us without one
 };
 
 // The one application object, created by the program's entry.
