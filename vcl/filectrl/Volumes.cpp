@@ -4,7 +4,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -37,8 +36,8 @@ bool IsPseudo(std::string_view type) {
 
 std::optional<TVolumeKind> KindOfType(std::string_view type) {
     static constexpr std::array<std::string_view, 2> ram = {"tmpfs", "ramfs"};
-    static constexpr std::array<std::string_view, 9> network = {
-        "nfs", "nfs4", "cifs", "smb3", "sshfs", "fuse.sshfs", "9p", "ceph", "fuse.ceph"};
+    static constexpr std::array<std::string_view, 8> network = {
+        "nfs", "nfs4", "cifs", "smb3", "sshfs", "fuse.sshfs", "9p", "ceph"};
     static constexpr std::array<std::string_view, 2> optical = {"iso9660", "udf"};
     const auto in = [type](const auto& types) {
         return std::find(types.begin(), types.end(), type) != types.end();
@@ -294,7 +293,8 @@ std::vector<TVolume> ParseMountTable(std::string_view mountinfoText,
         start = end + 1;
     }
 
-    std::optional<std::vector<TLabelLink>> labelLinks;
+    const std::vector<TLabelLink> labelLinks =
+        mounts.empty() ? std::vector<TLabelLink>{} : ReadLabelLinks(folders.DiskByLabel);
     std::vector<TVolume> volumes;
     volumes.reserve(mounts.size());
     for (const auto& [mountPoint, mount] : mounts) {
@@ -302,9 +302,10 @@ std::vector<TVolume> ParseMountTable(std::string_view mountinfoText,
         volume.MountPoint = mountPoint;
         volume.Kind = KindOf(folders, mount);
         volume.Device = mount.Device;
-        if (!labelLinks)
-            labelLinks = ReadLabelLinks(folders.DiskByLabel);
-        volume.Label = LabelOf(*labelLinks, mount);
+        // Shares and memory have no local device to carry a label; a share's
+        // source ("//server/share") must not be looked up as a local path.
+        if (volume.Kind != TVolumeKind::Network && volume.Kind != TVolumeKind::Ram)
+            volume.Label = LabelOf(labelLinks, mount);
         if (volume.Label.isEmpty())
             volume.Label = DisplayName(mountPoint);
         volumes.push_back(std::move(volume));
