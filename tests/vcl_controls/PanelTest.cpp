@@ -30,7 +30,7 @@ protected:
         panel = new TPanel(&window);
         panel->SetAlign(TAlign::alClient);
         panel->SetBorderStyle(TBorderStyle::bsSingle);
-        panel->SetBevelInner(TPanelBevel::bvLowered);
+        panel->SetBevelInner(TBevelCut::bvLowered);
         panel->SetBevelWidth(3);
         panel->SetBorderWidth(3);
     }
@@ -103,19 +103,19 @@ TEST_F(WindowPanel, DrawsTheSunkenEdgeAndBothBevels) {
 TEST(Panel, FrameWidthFollowsTheSettings) {
     const struct {
         TBorderStyle border;
-        TPanelBevel outer;
-        TPanelBevel inner;
+        TBevelCut outer;
+        TBevelCut inner;
         int bevelWidth;
         int borderWidth;
         QRect clientArea;
         TRect alignRect;
     } rows[] = {
         // the defaults: no edge, a raised outer bevel of 1
-        {TBorderStyle::bsNone, TPanelBevel::bvRaised, TPanelBevel::bvNone, 1, 0,
+        {TBorderStyle::bsNone, TBevelCut::bvRaised, TBevelCut::bvNone, 1, 0,
          {0, 0, 100, 50}, {1, 1, 99, 49}},
-        {TBorderStyle::bsNone, TPanelBevel::bvNone, TPanelBevel::bvNone, 3, 4,
+        {TBorderStyle::bsNone, TBevelCut::bvNone, TBevelCut::bvNone, 3, 4,
          {0, 0, 100, 50}, {4, 4, 96, 46}},
-        {TBorderStyle::bsSingle, TPanelBevel::bvLowered, TPanelBevel::bvRaised, 2, 1,
+        {TBorderStyle::bsSingle, TBevelCut::bvLowered, TBevelCut::bvRaised, 2, 1,
          {2, 2, 96, 46}, {5, 5, 91, 41}},
     };
     for (const auto& row : rows) {

@@ -68,14 +68,14 @@ void TPanel::SetBorderStyle(TBorderStyle style) {
     LayOut();
 }
 
-void TPanel::SetBevelOuter(TPanelBevel bevel) {
+void TPanel::SetBevelOuter(TBevelCut bevel) {
     if (bevelOuter_ == bevel)
         return;
     bevelOuter_ = bevel;
     LayOut();
 }
 
-void TPanel::SetBevelInner(TPanelBevel bevel) {
+void TPanel::SetBevelInner(TBevelCut bevel) {
     if (bevelInner_ == bevel)
         return;
     bevelInner_ = bevel;
@@ -105,9 +105,9 @@ void TPanel::SetCaption(const QString& caption) {
 
 int TPanel::FrameWidth() const {
     int width = borderWidth_;
-    if (bevelOuter_ != TPanelBevel::bvNone)
+    if (bevelOuter_ != TBevelCut::bvNone)
         width += bevelWidth_;
-    if (bevelInner_ != TPanelBevel::bvNone)
+    if (bevelInner_ != TBevelCut::bvNone)
         width += bevelWidth_;
     return width;
 }
@@ -169,10 +169,10 @@ void TPanel::PaintClientArea(QPainter& painter) const {
     QRect area = clientArea_->rect();
     painter.fillRect(area, ResolveColor(Color(), colours));
 
-    auto drawBevel = [&](TPanelBevel bevel) {
-        if (bevel == TPanelBevel::bvNone)
+    auto drawBevel = [&](TBevelCut bevel) {
+        if (bevel == TBevelCut::bvNone)
             return;
-        const bool raised = bevel == TPanelBevel::bvRaised;
+        const bool raised = bevel == TBevelCut::bvRaised;
         for (int i = 0; i < bevelWidth_; ++i)
             DrawRing(painter, area, raised ? highlight : shadow, raised ? shadow : highlight);
     };

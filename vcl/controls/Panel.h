@@ -23,7 +23,7 @@ enum class TBorderStyle {
     bsSingle, // a sunken edge of 2 pixels around the outside
 };
 
-enum class TPanelBevel { bvNone, bvLowered, bvRaised };
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
 
 class TPanel : public TControl<QWidget> {
     Q_OBJECT
@@ -45,12 +45,12 @@ public:
     void SetBorderStyle(TBorderStyle style);
 
     // Raised by default.
-    TPanelBevel BevelOuter() const { return bevelOuter_; }
-    void SetBevelOuter(TPanelBevel bevel);
+    TBevelCut BevelOuter() const { return bevelOuter_; }
+    void SetBevelOuter(TBevelCut bevel);
 
     // None by default.
-    TPanelBevel BevelInner() const { return bevelInner_; }
-    void SetBevelInner(TPanelBevel bevel);
+    TBevelCut BevelInner() const { return bevelInner_; }
+    void SetBevelInner(TBevelCut bevel);
 
     // Width of each bevel in pixels; 1 by default.
     int BevelWidth() const { return bevelWidth_; }
@@ -87,8 +87,8 @@ private:
     QWidget* clientArea_;
     TAlign align_ = TAlign::alNone;
     TBorderStyle borderStyle_ = TBorderStyle::bsNone;
-    TPanelBevel bevelOuter_ = TPanelBevel::bvRaised;
-    TPanelBevel bevelInner_ = TPanelBevel::bvNone;
+    TBevelCut bevelOuter_ = TBevelCut::bvRaised;
+    TBevelCut bevelInner_ = TBevelCut::bvNone;
     int bevelWidth_ = 1;
     int borderWidth_ = 0;
     QString caption_;
