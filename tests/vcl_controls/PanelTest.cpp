@@ -2,6 +2,7 @@
 // its parent, and how the edge and bevels are drawn.
 
 #include <controls/Panel.h>
+#include <graphics/GraphicControl.h>
 
 #include <QImage>
 #include <QPalette>
@@ -50,6 +51,15 @@ TEST_F(WindowPanel, ClientAreaLiesInsideTheEdgeAndTheFrameInsideIt) {
     QWidget child(panel->ClientArea());
     child.setGeometry(9, 9, 10, 10);
     EXPECT_EQ(child.mapTo(panel, QPoint(0, 0)), QPoint(11, 11));
+}
+
+TEST_F(WindowPanel, AlignedWindowlessChildFillsTheInnerArea) {
+    TGraphicControl background(panel->ClientArea());
+    background.SetAlign(TAlign::alClient);
+    EXPECT_EQ(background.geometry(), QRect(9, 9, 434, 324));
+
+    panel->SetBorderWidth(1);
+    EXPECT_EQ(background.geometry(), QRect(7, 7, 438, 328));
 }
 
 TEST_F(WindowPanel, FollowsItsParentsSize) {

@@ -8,15 +8,11 @@
 // pictures) are plain child widgets of it, stacked in creation order.
 
 #include <Control.h>
+#include <graphics/Align.h>
 
 #include <QString>
 
 class QPainter;
-
-enum class TAlign {
-    alNone,
-    alClient, // fills the parent's client area and follows its size
-};
 
 enum class TBorderStyle {
     bsNone,
