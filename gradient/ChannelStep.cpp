@@ -16,12 +16,15 @@ TLongDoubleChannelStep::TLongDoubleChannelStep(std::int32_t byteDifference, std:
             static_cast<long double>(lineSize)) {}
 
 TReal48 TLongDoubleChannelStep::AddTo(TReal48 value) const {
-    const long double sum = static_cast<long double>(value) + gain_;
-    if (sum == 0)
+    return RoundToReal48(static_cast<long double>(value) + gain_);
+}
+
+TReal48 RoundToReal48(long double value) {
+    if (value == 0)
         return 0;
-    // roundl takes ties away from zero, whatever the rounding mode.
+    // std::round takes ties away from zero, whatever the rounding mode.
     int exponent = 0;
-    const long double fraction = std::frexp(sum, &exponent);
+    const long double fraction = std::frexp(value, &exponent);
     const long double significand = std::round(std::ldexp(fraction, 40));
     return static_cast<TReal48>(std::ldexp(significand, exponent - 40));
 }

@@ -44,5 +44,8 @@ private:
     long double gain_;
 };
 
+// The long double way of RoundToReal48 (ExactExtended.h).
+TReal48 RoundToReal48(long double value);
+
 using TChannelStep =
     std::conditional_t<kLongDoubleIsExtended, TLongDoubleChannelStep, TExactChannelStep>;

@@ -26,10 +26,10 @@ inline std::ostream& operator<<(std::ostream& out, const PaintedShape& shape) {
 
 // The filled rectangles or the ellipses, in drawing order; fails the test on
 // any operation a painter has no business doing between them.
-inline std::vector<PaintedShape> ShapesOf(const TRecordingCanvas& canvas) {
+inline std::vector<PaintedShape> ShapesOf(const std::vector<TCanvasOperation>& operations) {
     std::vector<PaintedShape> shapes;
     TColor brush = clWhite;
-    for (const TCanvasOperation& op : canvas.Operations()) {
+    for (const TCanvasOperation& op : operations) {
         if (const auto* color = std::get_if<CanvasOp::BrushColor>(&op))
             brush = color->Color;
         else if (const auto* fill = std::get_if<CanvasOp::FillRect>(&op))
@@ -41,6 +41,10 @@ inline std::vector<PaintedShape> ShapesOf(const TRecordingCanvas& canvas) {
             ADD_FAILURE() << "unexpected operation " << op;
     }
     return shapes;
+}
+
+inline std::vector<PaintedShape> ShapesOf(const TRecordingCanvas& canvas) {
+    return ShapesOf(canvas.Operations());
 }
 
 // A grey of one byte in all three channels.
