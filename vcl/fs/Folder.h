@@ -27,7 +27,8 @@ class TFolder {
 public:
     TFolder() = default; // not open
     // Opens `path` with O_DIRECTORY | O_NOFOLLOW (a link at its last component
-    // is refused); the result is not open on failure, with errno kept in Error().
+    // is refused, also when the path ends in "/"); the result is not open on
+    // failure, with errno kept in Error().
     static TFolder Open(const RawName& path);
     ~TFolder();
     TFolder(TFolder&& other) noexcept;

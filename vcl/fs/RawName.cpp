@@ -25,7 +25,6 @@ RawName ToRawName(const QString& text) {
 }
 
 RawName JoinPath(std::string_view folder, std::string_view name) {
-    // No folder gives the bare name rather than a path at the root.
     RawName path;
     path.reserve(folder.size() + 1 + name.size());
     path.append(folder);

@@ -16,7 +16,8 @@ QString DisplayName(std::string_view name);
 // A display string back to bytes (UTF-8). Only for names the user typed.
 RawName ToRawName(const QString& text);
 
-// folder + "/" + name, with no "/" added when the folder already ends in one.
+// folder + "/" + name, with no "/" added when the folder already ends in one;
+// an empty folder gives the bare name, never a path at the root.
 RawName JoinPath(std::string_view folder, std::string_view name);
 
 // A name that can stand for one entry of a folder: not empty, not "." or "..",
