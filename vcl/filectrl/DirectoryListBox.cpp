@@ -1,0 +1,186 @@
+#include "DirectoryListBox.h"
+
+#include "FileListBox.h"
+#include "FileListOrder.h"
+
+#include <Dispatch.h>
+#include <Exception.h>
+#include <fs/DeleteFile.h>
+#include <fs/Folder.h>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The process's current directory, canonical; empty with errno set on failure.
+RawName CurrentDirectory() {
+    const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+    return path ? RawName(path.get()) : RawName();
+}
+
+// Enters `path` and returns the canonical path of the folder entered. On any
+// failure the current directory is left as it was and EInOutError raised.
+RawName EnterFolder(const RawName& path) {
+    const int previous = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int error = 0;
+    RawName canonical;
+    if (::chdir(path.c_str()) != 0) {
+        error = errno;
+    } else if ((canonical = CurrentDirectory()).empty()) {
+        error = errno;
+        if (previous >= 0) {
+            [[maybe_unused]] const int ignored = ::fchdir(previous);
+        }
+    }
+    if (previous >= 0)
+        ::close(previous);
+    if (error != 0)
+        RaiseForErrno(error);
+    return canonical;
+}
+
+// "/a/b" gives "/", "a", "b" at levels 0, 1, 2.
+std::vector<TDirectoryItem> PathLevels(const RawName& path) {
+    std::vector<TDirectoryItem> levels{{"/", 0, true}};
+    std::size_t start = 0;
+    while (start < path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start)
+            levels.push_back(
+                {path.substr(start, end - start), static_cast<int>(levels.size()), true});
+        start = end + 1;
+    }
+    return levels;
+}
+
+bool IsShownFolder(const TDirEntry& entry) {
+    const bool folderKind =
+        entry.Kind == TEntryKind::Folder || entry.Kind == TEntryKind::LinkToFolder;
+    return folderKind && !entry.Name.empty() && entry.Name.front() != '.';
+}
+
+} // namespace
+
+TDirectoryListBox::TDirectoryListBox(QWidget* parent)
+    : TControl<QListView>(parent), model_(new TDirectoryListModel(this)),
+      delegate_(new TDirectoryListDelegate(this)) {
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    SetColor(clBtnFace);
+}
+
+void TDirectoryListBox::SetDirectory(const RawName& path) {
+    if (path == directory_)
+        return;
+    RawName canonical = EnterFolder(path);
+    if (canonical == directory_)
+        return;
+    directory_ = std::move(canonical);
+    ReadItems();
+    if (fileList_)
+        fileList_->SetDirectory(directory_);
+    emit DirectoryChanged();
+    DispatchEvent(OnChange, this);
+}
+
+QString TDirectoryListBox::DirectoryText() const {
+    return DisplayName(directory_);
+}
+
+TFileListBox* TDirectoryListBox::FileList() const {
+    return fileList_;
+}
+
+void TDirectoryListBox::SetFileList(TFileListBox* fileList) {
+    if (fileList_ == fileList)
+        return;
+    fileList_ = fileList;
+    if (fileList_ && !directory_.empty())
+        fileList_->SetDirectory(directory_);
+}
+
+void TDirectoryListBox::SetItemHeight(int itemHeight) {
+    if (ItemHeight() == itemHeight)
+        return;
+    delegate_->SetItemHeight(itemHeight);
+    scheduleDelayedItemsLayout();
+}
+
+QString TDirectoryListBox::ItemText(int index) const {
+    if (index < 0 || index >= Count())
+        throw EStringListError(index);
+    return DisplayName(model_->Item(index).Name);
+}
+
+RawName TDirectoryListBox::ItemPath(int index) const {
+    if (index < 0 || index >= Count())
+        throw EStringListError(index);
+    const TDirectoryItem& item = model_->Item(index);
+    if (!item.OnPath)
+        return JoinPath(directory_, item.Name);
+    RawName path = "/";
+    for (int level = 1; level <= item.Level; ++level)
+        path = JoinPath(path, model_->Item(level).Name);
+    return path;
+}
+
+void TDirectoryListBox::ReadItems() {
+    std::vector<TDirectoryItem> items = PathLevels(directory_);
+    const int subLevel = static_cast<int>(items.size());
+    const int currentRow = subLevel - 1;
+
+    // The folder just entered, read through the current directory rather than
+    // its path, which may have changed since.
+    const TFolder folder = TFolder::Open(".");
+    std::vector<TDirEntry> entries;
+    if (folder.IsOpen())
+        folder.ReadEntries(entries);
+    std::vector<std::string_view> subFolders;
+    for (const TDirEntry& entry : entries) {
+        if (IsShownFolder(entry))
+            subFolders.push_back(entry.Name);
+    }
+    SortNames(subFolders);
+    items.reserve(items.size() + subFolders.size());
+    for (const std::string_view name : subFolders)
+        items.push_back({RawName(name), subLevel, false});
+
+    model_->SetItems(std::move(items));
+    const QModelIndex current = model_->index(currentRow);
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    scrollTo(current);
+}
+
+void TDirectoryListBox::Open(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    const RawName path = ItemPath(index.row());
+    DispatchGuarded([&] { SetDirectory(path); });
+}
+
+void TDirectoryListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QListView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Open(index);
+}
+
+void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Open(currentIndex());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The directory tree: the path from "/" down to the current folder, one item
+// per level, then the current folder's sub-folders, sorted like the file
+// list (links to folders shown as folders, hidden folders left out).
+//
+// A single click or the arrow keys only highlight an item; a double click or
+// Enter opens it. Opening a folder makes it the process's current directory,
+// hands it to the linked file list and announces the change.
+
+#include "DirectoryListDelegate.h"
+#include "DirectoryListModel.h"
+
+#include <Control.h>
+#include <fs/RawName.h>
+
+#include <QListView>
+#include <QPointer>
+#include <QString>
+
+class TFileListBox;
+
+class TDirectoryListBox : public TControl<QListView> {
+    Q_OBJECT
+public:
+    explicit TDirectoryListBox(QWidget* parent = nullptr);
+
+    // The current folder's full path, canonical (no links, no "." or ".."),
+    // empty until a folder is set.
+    const RawName& Directory() const { return directory_; }
+    // Makes `path` the process's current directory, keeps its canonical
+    // path, reads the items again, moves the linked file list there, then
+    // emits DirectoryChanged and raises OnChange. When the folder cannot be
+    // entered, raises EInOutError and changes nothing.
+    void SetDirectory(const RawName& path);
+    QString DirectoryText() const;
+
+    // The file list that shows the tree's folder; not owned.
+    TFileListBox* FileList() const;
+    void SetFileList(TFileListBox* fileList);
+
+    int ItemHeight() const { return delegate_->ItemHeight(); }
+    void SetItemHeight(int itemHeight);
+
+    int Count() const { return model_->rowCount(); }
+    QString ItemText(int index) const;
+    // The full path that opening the item at `index` goes to.
+    RawName ItemPath(int index) const;
+
+    TNotifyEvent OnChange;
+
+signals:
+    // Each time the directory changes, right before OnChange.
+    void DirectoryChanged();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ReadItems();
+    void Open(const QModelIndex& index);
+
+    RawName directory_;
+    QPointer<TFileListBox> fileList_;
+    TDirectoryListModel* model_;
+    TDirectoryListDelegate* delegate_;
+};

@@ -1,0 +1,102 @@
+#pragma once
+// The file list: the files of one folder that match a mask, sorted by name
+// without regard to case (ties broken by the bytes), each behind a small
+// picture when ShowGlyphs is on. Folders, hidden entries (a name beginning
+// with ".") and system entries (fifos, sockets, devices) are not shown;
+// links to files are, links to folders are not. See FileListContents.h for
+// the mask's rules.
+//
+// The folder is kept open while it is shown: every later read goes through
+// that descriptor, so renaming the folder or replacing it by a link cannot
+// make the list show another folder, and once the folder is removed the list
+// is empty. Names are kept as the bytes on disk; the text shown is a
+// decoding for the eye only.
+
+#include "FileListDelegate.h"
+#include "FileListModel.h"
+
+#include <Control.h>
+#include <fs/Folder.h>
+#include <fs/RawName.h>
+
+#include <QListView>
+#include <QString>
+
+#include <optional>
+
+class TFileListBox : public TControl<QListView> {
+    Q_OBJECT
+public:
+    explicit TFileListBox(QWidget* parent = nullptr);
+
+    // The folder shown. Setting it opens the folder and reads it. A path that
+    // ends in "/" is kept as given, so "/" works.
+    const RawName& Directory() const { return directory_; }
+    void SetDirectory(const RawName& path);
+    // The folder as opened when it was set; not open when opening failed.
+    const TFolder& Folder() const { return folder_; }
+
+    // Compared exactly, case included; a change reads the folder again,
+    // which drops any selection. Several patterns are separated by ";".
+    const QString& Mask() const { return mask_; }
+    void SetMask(const QString& mask);
+
+    // Extended selection (Shift and Ctrl) when on, one item at a time when off.
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool multiSelect);
+
+    bool ShowGlyphs() const { return model_->ShowGlyphs(); }
+    void SetShowGlyphs(bool showGlyphs);
+
+    int ItemHeight() const { return delegate_->ItemHeight(); }
+    void SetItemHeight(int itemHeight);
+
+    // The selected file: the current (focused) item when it is selected,
+    // none otherwise, even when other items are selected.
+    // FileName: its full path for display (Directory and the name joined by
+    // one "/"), empty when none. SelectedName: its exact name on disk.
+    QString FileName() const;
+    std::optional<RawName> SelectedName() const;
+
+    int Count() const { return model_->rowCount(); }
+    // Raise EStringListError when `index` is out of range.
+    RawName Item(int index) const;
+    QString ItemText(int index) const;
+
+    // Reads the folder again with the current mask; afterwards no item is
+    // selected and there is no current item. While a TDeferredUpdate is
+    // alive, only marks the list stale.
+    void Update();
+
+    // Holds back Update() for a while: a cleaning reads the list again after
+    // each deletion, and n deletions must not cost n reads of the folder.
+    // When the last deferral ends, the folder is read once if any Update()
+    // was asked for meanwhile. Until then the list shows what it showed.
+    class TDeferredUpdate {
+    public:
+        explicit TDeferredUpdate(TFileListBox& list);
+        ~TDeferredUpdate();
+        TDeferredUpdate(const TDeferredUpdate&) = delete;
+        TDeferredUpdate& operator=(const TDeferredUpdate&) = delete;
+
+    private:
+        TFileListBox& list_;
+    };
+
+protected:
+    QWidget* CursorTarget() override { return viewport(); }
+
+private:
+    void Read();
+    std::optional<int> SelectedRow() const;
+    void CheckIndex(int index) const;
+
+    RawName directory_;
+    TFolder folder_;
+    QString mask_ = QStringLiteral("*.*");
+    bool multiSelect_ = false;
+    int deferrals_ = 0;
+    bool stale_ = false;
+    TFileListModel* model_;
+    TFileListDelegate* delegate_;
+};
