@@ -3,6 +3,7 @@
 #include <controls/PixelArt.h>
 
 QImage BroomGlyph() {
+    // clang-format off
     static const QImage glyph = NormalAndDisabled(PixelArt({
         "............kk..",
         "...........kyok.",
@@ -21,11 +22,13 @@ QImage BroomGlyph() {
         "kkakkakk.a.a...a",
         ".kkkkkk....a.a..",
     }),
-        "kmryoa");
+        "kmryoa"); // the disabled look keeps the whole broom and the dust
+    // clang-format on
     return glyph;
 }
 
 QImage GlobeGlyph() {
+    // clang-format off
     static const QImage glyph = NormalAndDisabled(PixelArt({
         ".....kkkkkk.....",
         "...kkbboobbkk...",
@@ -44,6 +47,7 @@ QImage GlobeGlyph() {
         "...kkbnnnnnkk...",
         ".....kkkkkk.....",
     }),
-        "ko");
+        "ko"); // the disabled look keeps the outline and the land
+    // clang-format on
     return glyph;
 }

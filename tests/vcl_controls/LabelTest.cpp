@@ -34,9 +34,7 @@ protected:
         label->SetFont(CaptionFont());
     }
 
-    QColor PixelUnderTopLeft() {
-        return parent.grab().toImage().pixelColor(label->pos());
-    }
+    QColor PixelUnderTopLeft() { return parent.grab().toImage().pixelColor(label->pos()); }
 
     QWidget parent;
     TLabel* label = nullptr;

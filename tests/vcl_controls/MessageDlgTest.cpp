@@ -20,8 +20,8 @@ const QString kQuestion =
     QStringLiteral("Voulez-vous effacer définitivement ce ou ces fichier(s) ?");
 
 TModalResult AskToErase() {
-    return MessageDlg(kQuestion, TMsgDlgType::mtConfirmation,
-                      {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0);
+    return MessageDlg(kQuestion, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
+                      0);
 }
 
 } // namespace
@@ -84,13 +84,33 @@ TEST(MessageDlg, OtherKindsTakeTheirCaptionIconAndButtons) {
         const char* press;
         TModalResult result;
     } rows[] = {
-        {TMsgDlgType::mtWarning, {TMsgDlgBtn::mbOK}, "Avertissement", QMessageBox::Warning,
-         {"OK"}, "OK", TModalResult::mrOk},
-        {TMsgDlgType::mtError, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}, "Erreur",
-         QMessageBox::Critical, {"OK", "Annuler"}, "Annuler", TModalResult::mrCancel},
-        {TMsgDlgType::mtInformation, {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbYes}, "Information",
-         QMessageBox::Information, {"&Oui", "Annuler"}, "&Oui", TModalResult::mrYes},
-        {TMsgDlgType::mtCustom, {}, "Brivane", QMessageBox::NoIcon, {"OK"}, "OK",
+        {TMsgDlgType::mtWarning,
+         {TMsgDlgBtn::mbOK},
+         "Avertissement",
+         QMessageBox::Warning,
+         {"OK"},
+         "OK",
+         TModalResult::mrOk},
+        {TMsgDlgType::mtError,
+         {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel},
+         "Erreur",
+         QMessageBox::Critical,
+         {"OK", "Annuler"},
+         "Annuler",
+         TModalResult::mrCancel},
+        {TMsgDlgType::mtInformation,
+         {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbYes},
+         "Information",
+         QMessageBox::Information,
+         {"&Oui", "Annuler"},
+         "&Oui",
+         TModalResult::mrYes},
+        {TMsgDlgType::mtCustom,
+         {},
+         "Brivane",
+         QMessageBox::NoIcon,
+         {"OK"},
+         "OK",
          TModalResult::mrOk},
     };
     for (const auto& row : rows) {

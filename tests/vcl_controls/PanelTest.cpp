@@ -121,12 +121,27 @@ TEST(Panel, FrameWidthFollowsTheSettings) {
         TRect alignRect;
     } rows[] = {
         // the defaults: no edge, a raised outer bevel of 1
-        {TBorderStyle::bsNone, TBevelCut::bvRaised, TBevelCut::bvNone, 1, 0,
-         {0, 0, 100, 50}, {1, 1, 99, 49}},
-        {TBorderStyle::bsNone, TBevelCut::bvNone, TBevelCut::bvNone, 3, 4,
-         {0, 0, 100, 50}, {4, 4, 96, 46}},
-        {TBorderStyle::bsSingle, TBevelCut::bvLowered, TBevelCut::bvRaised, 2, 1,
-         {2, 2, 96, 46}, {5, 5, 91, 41}},
+        {TBorderStyle::bsNone,
+         TBevelCut::bvRaised,
+         TBevelCut::bvNone,
+         1,
+         0,
+         {0, 0, 100, 50},
+         {1, 1, 99, 49}},
+        {TBorderStyle::bsNone,
+         TBevelCut::bvNone,
+         TBevelCut::bvNone,
+         3,
+         4,
+         {0, 0, 100, 50},
+         {4, 4, 96, 46}},
+        {TBorderStyle::bsSingle,
+         TBevelCut::bvLowered,
+         TBevelCut::bvRaised,
+         2,
+         1,
+         {2, 2, 96, 46},
+         {5, 5, 91, 41}},
     };
     for (const auto& row : rows) {
         TPanel panel(nullptr);

@@ -16,8 +16,8 @@ namespace {
 // from the strip's bottom-left pixel.
 QPixmap Frame(const QImage& strip, int count, int index) {
     const int width = strip.width() / count;
-    QImage frame = strip.copy(index * width, 0, width, strip.height())
-                       .convertToFormat(QImage::Format_ARGB32);
+    QImage frame =
+        strip.copy(index * width, 0, width, strip.height()).convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = strip.pixel(0, strip.height() - 1);
     for (int y = 0; y < frame.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(frame.scanLine(y));

@@ -3,6 +3,7 @@
 #include "PixelArt.h"
 
 QImage CloseGlyph() {
+    // clang-format off
     static const QImage glyph = NormalAndDisabled(PixelArt({
         "....kkkkkkkk....",
         "....kgllllgk....",
@@ -21,11 +22,13 @@ QImage CloseGlyph() {
         "..kmmsssssssak..",
         "..kmaaaaaaaaak..",
     }),
-        "kmoa");
+        "kmoa"); // the disabled look keeps the frame, the door and the floor
+    // clang-format on
     return glyph;
 }
 
 QImage HelpGlyph() {
+    // clang-format off
     static const QImage glyph = NormalAndDisabled(PixelArt({
         "................",
         ".....kkkkkk.....",
@@ -44,6 +47,7 @@ QImage HelpGlyph() {
         "......kcctk.....",
         "......kkkkk.....",
     }),
-        "kct");
+        "kct"); // the disabled look keeps the whole question mark
+    // clang-format on
     return glyph;
 }

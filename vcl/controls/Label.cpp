@@ -54,7 +54,9 @@ bool TLabel::event(QEvent* event) {
 }
 
 // The colour is read when painting, so the parent's colour needs no copy here.
-void TLabel::ColorChanged() { update(); }
+void TLabel::ColorChanged() {
+    update();
+}
 
 void TLabel::paintEvent(QPaintEvent* event) {
     if (!transparent_) {
