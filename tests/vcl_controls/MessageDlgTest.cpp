@@ -130,3 +130,17 @@ TEST(MessageDlg, ShowsMarkupAsPlainText) {
     ASSERT_TRUE(answer.Seen().has_value());
     EXPECT_EQ(answer.Seen()->text, QStringLiteral("<b>a&b</b>"));
 }
+
+TEST(MessageDlg, WrapsALongTextWithinHalfTheScreen) {
+    int shownWidth = 0;
+    ModalAnswer look([&](QWidget* box) {
+        shownWidth = box->width();
+        qobject_cast<QMessageBox*>(box)->escapeButton()->click();
+    });
+    QString text;
+    for (int word = 0; word < 60; ++word)
+        text += QStringLiteral("fichier(s) ");
+    MessageDlg(text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0);
+    ASSERT_GT(shownWidth, 0);
+    EXPECT_LE(shownWidth, QGuiApplication::primaryScreen()->geometry().width() / 2);
+}
