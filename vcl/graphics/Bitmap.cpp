@@ -13,34 +13,34 @@
 // their pixels on copy, and a copy taken mid-painting would change with them.
 class TBitmap::BitmapCanvas : public TPainterCanvas {
 public:
-    explicit BitmapCanvas(QImage& image)
-        : TPainterCanvas(QGuiApplication::palette()), image_(image) {}
+    explicit BitmapCanvas(TBitmap& bitmap)
+        : TPainterCanvas(QGuiApplication::palette()), bitmap_(bitmap) {}
 
     void Finish() const {
         if (painter_.isActive())
             painter_.end();
     }
 
-    TRect ClipRect() const override { return {0, 0, image_.width(), image_.height()}; }
+    TRect ClipRect() const override { return {0, 0, bitmap_.width_, bitmap_.height_}; }
 
     const QImage* Image() override {
         Finish();
-        return image_.isNull() ? nullptr : &image_;
+        return bitmap_.image_.isNull() ? nullptr : &bitmap_.image_;
     }
 
 protected:
     QPainter* Painter() override {
-        if (!painter_.isActive() && !image_.isNull())
-            painter_.begin(&image_);
+        if (!painter_.isActive() && !bitmap_.image_.isNull())
+            painter_.begin(&bitmap_.image_);
         return painter_.isActive() ? &painter_ : nullptr;
     }
 
 private:
-    QImage& image_;
+    TBitmap& bitmap_;
     mutable QPainter painter_;
 };
 
-TBitmap::TBitmap() : canvas_(std::make_unique<BitmapCanvas>(image_)) {}
+TBitmap::TBitmap() : canvas_(std::make_unique<BitmapCanvas>(*this)) {}
 
 TBitmap::~TBitmap() = default;
 

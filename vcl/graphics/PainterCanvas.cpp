@@ -80,9 +80,12 @@ void TPainterCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& s
     const QRect from = ToQRect(sourceRect);
     if (to.isEmpty() || from.isEmpty())
         return;
-    QPainter* painter = Painter();
+    // The source first: reading a bitmap ends its painting, which may be ours.
     const QImage* image = source.Image();
-    if (!painter || !image || image->isNull())
+    if (!image || image->isNull())
+        return;
+    QPainter* painter = Painter();
+    if (!painter)
         return;
     if (image == painter->device()) {
         // Qt cannot read the image it is painting on; copy the area first.
