@@ -42,8 +42,9 @@ TEST(HelpFile, ReadsTopicsParagraphsItemsAndIndex) {
                                      "@@index is text here\n"
                                      "## and so is this\n"
                                      "@topic files The file list\n"
-                                     "\n"
-                                     "@index masque = files\n");
+                                     "Before\n"
+                                     "@index masque = files\n" // ends the paragraph
+                                     "after.\n");
     ASSERT_TRUE(file.Ok()) << file.Error.toStdString();
     EXPECT_EQ(file.Title, QStringLiteral("Aide de l'outil"));
     EXPECT_EQ(Ids(file), (std::vector<QString>{QStringLiteral("clean"), QStringLiteral("files")}));
@@ -55,7 +56,9 @@ TEST(HelpFile, ReadsTopicsParagraphsItemsAndIndex) {
                   {QStringLiteral("an item going on"), true},
                   {QStringLiteral("another item @index is text here # and so is this"), true},
               }));
-    EXPECT_TRUE(file.Topics[1].Paragraphs.empty());
+    EXPECT_EQ(file.Topics[1].Paragraphs,
+              (std::vector<THelpParagraph>{{QStringLiteral("Before"), false},
+                                           {QStringLiteral("after."), false}}));
     ASSERT_EQ(file.Index.size(), 2u);
     EXPECT_EQ(file.Index[0].Term, QStringLiteral("Effacer"));
     EXPECT_EQ(file.Index[0].TopicIds,

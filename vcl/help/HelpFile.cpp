@@ -131,6 +131,7 @@ void THelpParser::Line(QByteArrayView raw) {
 }
 
 void THelpParser::Directive(const QString& line) {
+    paragraphOpen_ = false;
     const auto [word, rest] = FirstWord(line);
     if (word == QLatin1String("@topic"))
         Topic(rest);
@@ -164,7 +165,6 @@ void THelpParser::Topic(const QString& rest) {
                  .arg(Quoted(id), QString::number(*found)));
     topicLines_.insert(id, line_);
     file_.Topics.push_back(THelpTopic{id, title, {}});
-    paragraphOpen_ = false;
 }
 
 void THelpParser::Index(const QString& rest) {

@@ -14,11 +14,13 @@
 //
 // A topic's id is made of ASCII letters, digits, "_", "-" and "."; ids are
 // unique and compared exactly. An index term is unique without regard to case
-// and may name topics defined later in the file. In a topic's text, blank
-// lines separate paragraphs and consecutive lines join into one paragraph
-// with a space; a line beginning with "- " starts a list item. Spaces inside a
-// line are kept as written. A text line that must begin with "@" or "#"
-// doubles it ("@@", "##").
+// and may name topics defined later in the file; it ends at the line's last
+// "=", so it may hold one itself.
+//
+// In a topic's text, blank lines (and directives) separate paragraphs, and
+// consecutive lines join into one paragraph with a space; a line beginning
+// with "- " starts a list item. Spaces inside a line are kept as written. A
+// text line that must begin with "@" or "#" doubles it ("@@", "##").
 //
 // Reading stops at the first fault and reports it as a French text naming the
 // line: text before the first topic, an unknown directive, a missing or

@@ -46,6 +46,7 @@ THelpViewer::THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     splitter->addWidget(tabs_);
     splitter->addWidget(text_);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 460}); // room for the topics' titles
     splitter->setChildrenCollapsible(false);
 
     auto* layout = new QHBoxLayout(this);
@@ -128,7 +129,7 @@ void THelpViewer::ShowTopic(const QString& id) {
 
 void THelpViewer::Present() {
     if (!sized_) {
-        resize(720, 480);
+        resize(780, 500);
         sized_ = true;
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -37,7 +37,6 @@ public:
 
     // The file shown, as it was given to ShowFinder; empty before the first.
     const QString& FileName() const { return fileName_; }
-    const THelpFile& File() const { return file_; }
     // The id of the topic whose text is shown; empty when none.
     const QString& CurrentTopicId() const { return currentTopicId_; }
 
