@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "ModalReturn.h"
+
 #include "Form.h"
 
 #include <help/HelpViewer.h>
@@ -40,6 +42,7 @@ void TApplication::ShowException(const QString& message) {
     QMessageBox box(QMessageBox::Critical, title_, WithFullStop(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ExceptionBox"));
+    const TModalReturn giveActivationBack;
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include <ModalReturn.h>
+
 #include "ScreenCentre.h"
 
 #include <Application.h>
@@ -114,7 +116,10 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
     if (escape)
         box.setEscapeButton(escape->widget);
 
-    box.exec();
+    {
+        const TModalReturn giveActivationBack;
+        box.exec();
+    }
 
     for (const AddedButton& button : added) {
         if (box.clickedButton() == button.widget)

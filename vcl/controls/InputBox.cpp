@@ -2,6 +2,8 @@
 
 #include "ScreenCentre.h"
 
+#include <ModalReturn.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -62,6 +64,7 @@ private:
 } // namespace
 
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+    const TModalReturn giveActivationBack;
     InputDialog dialog(caption, prompt, defaultText);
     return dialog.exec() == QDialog::Accepted ? dialog.Text() : defaultText;
 }
