@@ -1,0 +1,146 @@
+// The window's form description: every control created in order, each setting
+// passed through its setter.
+
+#include "Glyphs.h"
+#include "MainF.h"
+
+#include <controls/BitBtn.h>
+#include <controls/Label.h>
+#include <controls/Panel.h>
+#include <filectrl/DirectoryListBox.h>
+#include <filectrl/DriveComboBox.h>
+#include <filectrl/FileListBox.h>
+#include <filectrl/FilterComboBox.h>
+
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+const TFont CaptionFont{QStringLiteral("MS Sans Serif"), -13, clMaroon, true, false};
+
+TLabel* MakeCaption(QWidget* parent, int left, int top, int width, int height,
+                    const QString& caption) {
+    auto* label = new TLabel(parent);
+    label->SetBounds(left, top, width, height);
+    label->SetCaption(caption);
+    label->SetTransparent(true);
+    label->SetFont(CaptionFont);
+    return label;
+}
+
+RawName CurrentDirectory() {
+    std::string path(4096, '\0');
+    while (!::getcwd(path.data(), path.size())) {
+        if (errno != ERANGE)
+            return "/";
+        path.resize(path.size() * 2);
+    }
+    path.resize(path.find('\0'));
+    return path;
+}
+
+} // namespace
+
+void TForm1::BuildForm() {
+    SetCaption(QStringLiteral("Brivane"));
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    SetClientSize(456, 346);
+    SetPosition(TPosition::poScreenCenter);
+    SetFont(TFont{QStringLiteral("MS Sans Serif"), -11, clWindowText, false, false});
+
+    Panel1 = new TPanel(this);
+    Panel1->SetBounds(0, 0, 456, 346);
+    Panel1->SetAlign(TAlign::alClient);
+    Panel1->SetBorderStyle(TBorderStyle::bsSingle);
+    Panel1->SetBevelInner(TBevelCut::bvLowered);
+    Panel1->SetBevelWidth(3);
+    Panel1->SetBorderWidth(3);
+    Panel1->SetTabOrder(0);
+    QWidget* client = Panel1->ClientArea();
+
+    RepLbl = MakeCaption(client, 19, 50, 163, 16, QStringLiteral("Dans Quel Répertoire ?"));
+    FichLbl = MakeCaption(client, 251, 50, 184, 16, QStringLiteral("Liste des Fichiers Trouvés"));
+    LecLbl = MakeCaption(client, 19, 234, 121, 16, QStringLiteral("Sur quel lecteur ?"));
+    TypeLbl = MakeCaption(client, 251, 234, 158, 16, QStringLiteral("Quel Type de Fichier ?"));
+
+    FileListBox = new TFileListBox(client);
+    FileListBox->SetBounds(251, 74, 185, 153);
+    FileListBox->SetMask(QStringLiteral("*.~??"));
+    FileListBox->SetMultiSelect(true);
+    FileListBox->SetShowGlyphs(true);
+    FileListBox->SetItemHeight(16);
+    FileListBox->SetColor(clBtnFace);
+    FileListBox->SetCursor(TCursor::crHandPoint);
+    FileListBox->SetTabOrder(0);
+
+    DirectoryListBox = new TDirectoryListBox(client);
+    DirectoryListBox->SetBounds(19, 74, 217, 153);
+    DirectoryListBox->SetItemHeight(16);
+    DirectoryListBox->SetColor(clBtnFace);
+    DirectoryListBox->SetTabOrder(1);
+
+    FFilterComboBox = new TFilterComboBox(client);
+    FFilterComboBox->SetBounds(251, 258, 185, 21);
+    FFilterComboBox->SetFilter(QStringLiteral(
+        "Fichiers Delphi   *.~|*.~??|Fichiers de Sauvegarde   *.BAK|*.BAK|Tous les Fichiers   "
+        "*.*|*.*|Programme Exécutable   *.EXE|*.EXE|Fichier(s) Texte   *.TXT|*.TXT|Autre "
+        "Sélection|???.???"));
+    FFilterComboBox->SetColor(clBtnFace);
+    FFilterComboBox->OnClick = [this](TObject* sender) { FFilterComboBoxClick(sender); };
+    FFilterComboBox->OnExit = [this](TObject* sender) { FFilterComboBoxExit(sender); };
+    FFilterComboBox->SetTabOrder(2);
+
+    NetBtn = new TBitBtn(client);
+    NetBtn->SetBounds(19, 290, 100, 30);
+    NetBtn->SetCaption(QStringLiteral("&Nettoyer"));
+    NetBtn->SetGlyph(BroomGlyph());
+    NetBtn->SetNumGlyphs(2);
+    NetBtn->OnClick = [this](TObject* sender) { NetBtnClick(sender); };
+    NetBtn->SetTabOrder(3);
+
+    DriveComboBox = new TDriveComboBox(client);
+    DriveComboBox->SetBounds(19, 258, 217, 19);
+    DriveComboBox->SetColor(clBtnFace);
+    DriveComboBox->SetTabOrder(4);
+
+    FerBtn = new TBitBtn(client);
+    FerBtn->SetBounds(125, 290, 100, 30);
+    FerBtn->SetKind(TBitBtnKind::bkClose);
+    FerBtn->SetTabOrder(5);
+
+    AideBtn = new TBitBtn(client);
+    AideBtn->SetBounds(336, 290, 100, 30);
+    AideBtn->SetKind(TBitBtnKind::bkHelp);
+    AideBtn->OnClick = [this](TObject* sender) { AideBtnClick(sender); };
+    AideBtn->SetTabOrder(6);
+
+    LangBtn = new TBitBtn(client);
+    LangBtn->SetBounds(230, 290, 100, 30);
+    LangBtn->SetCaption(QStringLiteral("&English"));
+    LangBtn->SetGlyph(GlobeGlyph());
+    LangBtn->SetNumGlyphs(2);
+    LangBtn->OnClick = [this](TObject* sender) { LangBtnClick(sender); };
+    LangBtn->SetTabOrder(7);
+
+    EFilterComboBox = new TFilterComboBox(client);
+    EFilterComboBox->SetBounds(251, 258, 185, 21);
+    EFilterComboBox->SetFilter(QStringLiteral(
+        "Delphi Files *.~|*.~??|BackUp Files *.BAK|*.BAK|All Files *.*|*.*|Program Files "
+        "*.EXE|*.EXE|Text Files *.TXT|*.TXT|Other Selection|???.???"));
+    EFilterComboBox->SetColor(clBtnFace);
+    EFilterComboBox->SetVisible(false);
+    EFilterComboBox->OnClick = [this](TObject* sender) { FFilterComboBoxClick(sender); };
+    EFilterComboBox->OnExit = [this](TObject* sender) { FFilterComboBoxExit(sender); };
+    EFilterComboBox->SetTabOrder(8);
+
+    // The links between the file-system controls, made once all exist.
+    DirectoryListBox->SetFileList(FileListBox);
+    FFilterComboBox->SetFileList(FileListBox);
+    EFilterComboBox->SetFileList(FileListBox);
+    DriveComboBox->SetDirList(DirectoryListBox);
+
+    // Every file-system control opens on the process's current directory.
+    DirectoryListBox->SetDirectory(CurrentDirectory());
+}

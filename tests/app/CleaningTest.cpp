@@ -1,0 +1,341 @@
+// Cleanings through the real window on real folders, the question answered
+// through the real confirmation box.
+
+#include "WindowFixture.h"
+
+#include <Screen.h>
+#include <filectrl/DirectoryListBox.h>
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+
+using Names = std::vector<std::string>;
+
+namespace {
+
+const QString Yes = QStringLiteral("&Oui");
+const QString No = QStringLiteral("&Non");
+const QString Ok = QStringLiteral("OK");
+
+// The folder's entries in the order the file system returns them.
+Names InDirectoryOrder(const std::string& path) {
+    Names names;
+    DIR* dir = ::opendir(path.c_str());
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
+using Cleaning = WindowTest;
+
+TEST_F(Cleaning, AsksInFrenchAndNoDeletesNothing) {
+    folder.File("a.~pa");
+    folder.File("b.~pa");
+    OpenWindow();
+    const Names before = folder.Names();
+
+    const auto boxes = ClickClean({No});
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Confirmation"));
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Voulez-vous effacer définitivement ce ou ces fichier(s) ?"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Question);
+    EXPECT_EQ(boxes[0].buttons, (QStringList{Yes, No}));
+    EXPECT_EQ(boxes[0].defaultButton, Yes);
+    EXPECT_EQ(boxes[0].escapeButton, No);
+    EXPECT_EQ(folder.Names(), before);
+    EXPECT_EQ(Listed(), (Names{"a.~pa", "b.~pa"}));
+    EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
+}
+
+TEST_F(Cleaning, AsksInEnglishWithTheSameBox) {
+    folder.File("a.~pa");
+    OpenWindow();
+    window->LangBtn->SetCaption(QStringLiteral("&Français"));
+
+    const auto boxes = ClickClean({No});
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Do you want to erase permanently this or these file(s) ?"));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Confirmation"));
+    EXPECT_EQ(boxes[0].buttons, (QStringList{Yes, No}));
+    EXPECT_TRUE(folder.Exists("a.~pa"));
+}
+
+TEST_F(Cleaning, DeletesEveryMatchingEntryHiddenOnesIncludedAndShowsTheWaitCursor) {
+    folder.File("a.~pa");
+    folder.File("B.~PA");
+    folder.File(".hidden.~pa");
+    folder.File("keep.pas");
+    folder.File("a.~pas");
+    OpenWindow();
+    ASSERT_EQ(Listed(), (Names{"a.~pa", "B.~PA"}));
+
+    std::vector<bool> cursorDuring;
+    {
+        MessageBoxLog boxes({Yes});
+        QTest::mouseClick(window->NetBtn, Qt::LeftButton);
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+    }
+
+    EXPECT_EQ(folder.Names(), (Names{"a.~pas", "keep.pas"}));
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Cleaning, EmptyListStillAsksThenDeletesNothingSilently) {
+    folder.File("keep.txt");
+    OpenWindow();
+
+    const auto boxes = ClickClean({Yes});
+
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(folder.Names(), (Names{"keep.txt"}));
+}
+
+TEST_F(Cleaning, AllFilesStopsSilentlyAtAReadOnlyFile) {
+    folder.File("a.txt");
+    folder.File("b.txt");
+    folder.File("c.txt", "x", /*readOnly=*/true);
+    folder.File("d.txt");
+    folder.File(".e.txt");
+    folder.Folder("f");
+    OpenWindow();
+    window->FileListBox->SetMask(QStringLiteral("*.*"));
+    ASSERT_EQ(Listed(), (Names{"a.txt", "b.txt", "c.txt", "d.txt"}));
+
+    const auto boxes = ClickClean({Yes});
+
+    EXPECT_EQ(boxes.size(), 1u) << "no message for the list-driven cleaning";
+    EXPECT_EQ(folder.Names(), (Names{".e.txt", "c.txt", "d.txt", "f"}));
+    EXPECT_EQ(Listed(), (Names{"c.txt", "d.txt"}));
+    EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
+}
+
+TEST_F(Cleaning, AllFilesDeletesOnlyWhatTheListShows) {
+    folder.File("a");
+    folder.File("b.c");
+    folder.File(".hidden");
+    folder.Folder("sub");
+    folder.Link("link", "a");
+    OpenWindow();
+    window->FileListBox->SetMask(QStringLiteral("*.*"));
+
+    ClickClean({Yes});
+
+    EXPECT_EQ(folder.Names(), (Names{".hidden", "sub"}));
+}
+
+TEST_F(Cleaning, ASelectedFileIsTheOnlyOneDeletedWhateverTheMask) {
+    folder.File("a.txt");
+    folder.File("b.txt");
+    folder.File("c.txt");
+    OpenWindow();
+    window->FileListBox->SetMask(QStringLiteral("*.*"));
+    ClickItem("b.txt");
+
+    ClickClean({Yes});
+
+    EXPECT_EQ(folder.Names(), (Names{"a.txt", "c.txt"}));
+    EXPECT_EQ(Listed(), (Names{"a.txt", "c.txt"}));
+}
+
+TEST_F(Cleaning, ASelectedNameWithWildcardsIsDeletedByItsExactName) {
+    folder.File("*.~pa");
+    folder.File("?.~pa");
+    folder.File("x.~pa");
+    folder.File("[a].~pa");
+    folder.File("a.~pa");
+    OpenWindow();
+    ClickItem("*.~pa");
+    ClickClean({Yes});
+    ClickItem("[a].~pa");
+    ClickClean({Yes});
+    ClickItem("?.~pa");
+    ClickClean({Yes});
+
+    EXPECT_EQ(folder.Names(), (Names{"a.~pa", "x.~pa"}));
+}
+
+TEST_F(Cleaning, OfSeveralSelectedOnlyTheFocusedOneGoes) {
+    for (const char* name : {"a.~pa", "b.~pa", "c.~pa", "d.~pa"})
+        folder.File(name);
+    OpenWindow();
+    ClickItem("a.~pa");
+    ClickItem("c.~pa", Qt::ControlModifier);
+    ClickItem("b.~pa", Qt::ControlModifier);
+
+    ClickClean({Yes});
+
+    EXPECT_EQ(folder.Names(), (Names{"a.~pa", "c.~pa", "d.~pa"}));
+}
+
+TEST_F(Cleaning, AFocusedItemDeselectedMeansNoSelection) {
+    for (const char* name : {"a.~pa", "b.~pa", "c.~pa"})
+        folder.File(name);
+    folder.File("keep.txt");
+    OpenWindow();
+    ClickItem("b.~pa");
+    ClickItem("b.~pa", Qt::ControlModifier);
+    ASSERT_TRUE(window->FileListBox->FileName().isEmpty());
+
+    ClickClean({Yes});
+
+    EXPECT_EQ(folder.Names(), (Names{"keep.txt"}));
+}
+
+TEST_F(Cleaning, AMatchingFolderStopsTheSearchWithAMessage) {
+    for (const char* name : {"a.~pa", "b.~pa", "c.~pa", "d.~pa", "e.~pa", "f.~pa"})
+        folder.File(name);
+    folder.Folder("dir.~pa");
+    OpenWindow();
+    const Names order = InDirectoryOrder(folder.Path());
+
+    const auto boxes = ClickClean({Yes, Ok});
+
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].caption, QStringLiteral("Brivane"));
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Accès au fichier refusé."));
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[1].buttons, (QStringList{Ok}));
+    // The entries found before the folder are gone, those after it stay.
+    Names expected;
+    bool afterFolder = false;
+    for (const std::string& name : order) {
+        afterFolder = afterFolder || name == "dir.~pa";
+        if (afterFolder)
+            expected.push_back(name);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Names(), expected);
+    Names listed = expected;
+    listed.erase(std::find(listed.begin(), listed.end(), "dir.~pa"));
+    EXPECT_EQ(Listed(), listed);
+    EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
+}
+
+TEST_F(Cleaning, TheFailureIsReportedOnlyOnceTheCursorIsBack) {
+    folder.File("a.~pa", "x", /*readOnly=*/true);
+    OpenWindow();
+    MessageBoxLog boxes({Yes, Ok});
+    QTest::mouseClick(window->NetBtn, Qt::LeftButton);
+
+    ASSERT_EQ(boxes.Seen().size(), 2u);
+    EXPECT_EQ(boxes.Seen()[1].text, QStringLiteral("Accès au fichier refusé."));
+    EXPECT_FALSE(boxes.WaitCursorShown()[1]);
+    EXPECT_TRUE(folder.Exists("a.~pa"));
+}
+
+TEST_F(Cleaning, ASemicolonMaskListsEachPatternButTheSearchTakesItWhole) {
+    folder.File("x.a");
+    folder.File("y.b");
+    folder.File("p.a;q.b");
+    OpenWindow();
+    window->FileListBox->SetMask(QStringLiteral("*.a;*.b"));
+    EXPECT_EQ(Listed(), (Names{"x.a", "p.a;q.b", "y.b"}));
+
+    ClickClean({Yes});
+
+    EXPECT_EQ(folder.Names(), (Names{"x.a", "y.b"}));
+}
+
+TEST_F(Cleaning, AFolderPathEndingInASlashJoinsWithOneSlash) {
+    folder.File("a.~pa");
+    folder.File("b.~pa");
+    OpenWindow();
+    window->FileListBox->SetDirectory(folder.Path() + "/");
+    ClickItem("b.~pa");
+    EXPECT_EQ(window->FileListBox->FileName(),
+              QString::fromStdString(folder.Path() + "/b.~pa"));
+
+    ClickClean({Yes});
+
+    EXPECT_EQ(folder.Names(), (Names{"a.~pa"}));
+}
+
+TEST_F(Cleaning, ALinkIsDeletedAsALinkAndItsTargetStays) {
+    TempFolder outside;
+    outside.File("target.~pa", "precious");
+    outside.Folder("dir.~pb");
+    folder.Link("file-link.~pa", outside.PathOf("target.~pa"));
+    folder.Link("dir-link.~pb", outside.PathOf("dir.~pb"));
+    folder.Link("dangling.~pa", outside.PathOf("gone"));
+    OpenWindow();
+
+    ClickClean({Yes});
+
+    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_EQ(outside.Names(), (Names{"dir.~pb", "target.~pa"}));
+}
+
+TEST_F(Cleaning, AFolderReplacedByALinkWhileShownIsStillTheOneCleaned) {
+    TempFolder sibling;
+    sibling.File("precious.~pa");
+    folder.File("a.~pa");
+    OpenWindow();
+    const std::string moved = folder.Path() + ".moved";
+    ASSERT_EQ(std::rename(folder.Path().c_str(), moved.c_str()), 0);
+    ASSERT_EQ(::symlink(sibling.Path().c_str(), folder.Path().c_str()), 0);
+
+    ClickClean({Yes});
+
+    EXPECT_EQ(sibling.Names(), (Names{"precious.~pa"}));
+    struct stat status {};
+    EXPECT_NE(::lstat((moved + "/a.~pa").c_str(), &status), 0) << "the shown folder was cleaned";
+    ::unlink(folder.Path().c_str());
+    std::rename(moved.c_str(), folder.Path().c_str());
+}
+
+TEST_F(Cleaning, AFolderRemovedWhileShownFindsNothing) {
+    folder.File("a.~pa");
+    OpenWindow();
+    ASSERT_EQ(std::remove(folder.PathOf("a.~pa").c_str()), 0);
+    ASSERT_EQ(::rmdir(folder.Path().c_str()), 0);
+
+    const auto boxes = ClickClean({Yes});
+
+    EXPECT_EQ(boxes.size(), 1u) << "nothing found, nothing reported";
+    window->FileListBox->Update();
+    EXPECT_TRUE(Listed().empty());
+    ::mkdir(folder.Path().c_str(), 0700);
+}
+
+TEST_F(Cleaning, NamesThatAreNotUtf8StayApart) {
+    const std::string first = "a\xff.~pa";
+    const std::string second = "a\xfe.~pa";
+    folder.File(first);
+    folder.File(second);
+    OpenWindow();
+    ASSERT_EQ(Listed().size(), 2u);
+
+    ClickItem(first);
+    ClickClean({Yes});
+
+    EXPECT_EQ(folder.Names(), (Names{second}));
+}
+
+TEST_F(Cleaning, HostileNamesAreDeletedExactly) {
+    const Names hostile = {"-rf.~pa", "with space.~pa", "line\nbreak.~pa", "back\\slash.~pa",
+                           "--.~pa"};
+    for (const std::string& name : hostile)
+        folder.File(name);
+    folder.File("keep.txt");
+    OpenWindow();
+    EXPECT_EQ(Listed().size(), hostile.size());
+
+    ClickClean({Yes});
+
+    EXPECT_EQ(folder.Names(), (Names{"keep.txt"}));
+}
