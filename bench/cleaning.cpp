@@ -1,0 +1,110 @@
+// Cleaning 10,000 matching files, from the confirmation to the end, through
+// the real window, side by side with `find DIR -maxdepth 1 -iname PATTERN
+// -delete` on an identical folder.
+
+#include "Cleaning.h"
+#include "MainF.h"
+
+#include <Application.h>
+#include <filectrl/FileListBox.h>
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int FileCount = 10'000;
+
+std::string MakeFolder(int files, const char* extension) {
+    std::string path = (std::filesystem::temp_directory_path() / "brivane-bench-XXXXXX").string();
+    if (!mkdtemp(path.data()))
+        std::abort();
+    char name[64];
+    for (int index = 0; index < files; ++index) {
+        std::snprintf(name, sizeof name, "/file%05d.%s", index, extension);
+        const int fd = ::open((path + name).c_str(), O_WRONLY | O_CREAT, 0644);
+        ::close(fd);
+    }
+    // Files the cleaning must leave alone.
+    for (int index = 0; index < 100; ++index) {
+        std::snprintf(name, sizeof name, "/keep%03d.pas", index);
+        ::close(::open((path + name).c_str(), O_WRONLY | O_CREAT, 0644));
+    }
+    return path;
+}
+
+void CleanThroughTheWindow(benchmark::State& state, const char* extension, const QString& mask) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string folder = MakeFolder(FileCount, extension);
+        if (::chdir(folder.c_str()) != 0)
+            std::abort();
+        {
+            TForm1 window;
+            window.FileListBox->SetMask(mask);
+            state.ResumeTiming();
+            CleanShownFolder(*window.FileListBox);
+            state.PauseTiming();
+            if (window.FileListBox->Count() != 0)
+                state.SkipWithError("files left in the list");
+        }
+        ::chdir("/");
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * FileCount);
+}
+
+void BM_CleanMatchingEntries(benchmark::State& state) {
+    CleanThroughTheWindow(state, "~pa", QStringLiteral("*.~??"));
+}
+
+void BM_CleanAllListedFiles(benchmark::State& state) {
+    // The list-driven way deletes every listed file; only matching files here.
+    CleanThroughTheWindow(state, "~pa", QStringLiteral("*.~pa"));
+}
+
+void BM_FindDelete(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string folder = MakeFolder(FileCount, "~pa");
+        state.ResumeTiming();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            execlp("find", "find", folder.c_str(), "-maxdepth", "1", "-iname", "*.~??", "-delete",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        state.PauseTiming();
+        std::filesystem::remove_all(folder);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * FileCount);
+}
+
+} // namespace
+
+BENCHMARK(BM_CleanMatchingEntries)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CleanAllListedFiles)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FindDelete)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qtApplication(argc, argv);
+    TApplication application;
+    application.SetTitle(QStringLiteral("Brivane"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
