@@ -93,8 +93,18 @@ TEST_F(Language, AccessKeysFollowTheLanguage) {
         EXPECT_EQ(boxes.Seen()[0].text,
                   QStringLiteral("Do you want to erase permanently this or these file(s) ?"));
     }
+    QTest::keyClick(window.get(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(Application->HelpFile().endsWith(QStringLiteral("/Tolvise.HLP")));
+    window->activateWindow();
+    Settle();
     QTest::keyClick(window.get(), Qt::Key_O, Qt::AltModifier);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(Language, AltAOpensTheFrenchHelp) {
+    OpenWindow();
+    QTest::keyClick(window.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(Application->HelpFile().endsWith(QStringLiteral("/Brivane.HLP")));
 }
 
 TEST_F(Language, InEnglishTheSelectorComesLastInTheTabOrder) {

@@ -147,3 +147,17 @@ TEST_F(FilterComboBoxTest, ExitsWhenTheFocusMovesOnButNotForADialog) {
     selector->SetVisible(false);
     EXPECT_EQ(exits, 3);
 }
+
+TEST_F(FilterComboBoxTest, FiltersWithoutEntriesNeverBreakIt) {
+    Show();
+    for (const char* filter : {"", "no bar", "Odd|*.odd|Lone"}) {
+        selector->SetFilter(QString::fromUtf8(filter));
+        QTest::keyClick(selector, Qt::Key_Down);
+        QTest::keyClick(selector, Qt::Key_Up);
+        EXPECT_FALSE(selector->Mask().isEmpty()) << filter;
+    }
+    selector->SetFilter(QString());
+    EXPECT_EQ(selector->count(), 0);
+    EXPECT_EQ(selector->Mask(), QStringLiteral("*.*"));
+    EXPECT_EQ(list->Mask(), QStringLiteral("*.*"));
+}
