@@ -33,6 +33,8 @@ class TGraphicControl : public TControl<QWidget> {
 public:
     explicit TGraphicControl(QWidget* parent);
 
+    // SetBounds and SetColor stand in for TControl's, adding the report of
+    // the change and the end of following the parent's colour.
     void SetLeft(int left);
     void SetTop(int top);
     void SetWidth(int width);
