@@ -4,6 +4,7 @@
 #include "Glyphs.h"
 #include "MainF.h"
 
+#include <DfGradient.h>
 #include <controls/BitBtn.h>
 #include <controls/Label.h>
 #include <controls/Panel.h>
@@ -59,6 +60,25 @@ void TForm1::BuildForm() {
     Panel1->SetBorderWidth(3);
     Panel1->SetTabOrder(0);
     QWidget* client = Panel1->ClientArea();
+
+    // The background, lowest of the panel's children: 162 concentric grey
+    // rectangles from the panel's inner edge to the middle.
+    DfGradient1 = new TDfGradient(client);
+    DfGradient1->SetLeft(9);
+    DfGradient1->SetTop(9);
+    DfGradient1->SetWidth(434);
+    DfGradient1->SetHeight(324);
+    TGradient* gradient = DfGradient1->Gradient();
+    gradient->SetGradientStyle(TGradientStyle::gsRect);
+    gradient->SetLineSize(1);
+    gradient->SetColor1(clGray);
+    gradient->SetColor2(11184810);
+    gradient->SetColor3(clSilver);
+    gradient->SetColor4(14671839);
+    gradient->SetColor5(clWhite);
+    gradient->SetColorCount(4);
+    gradient->SetLineDirection(TDirection::diVertical);
+    DfGradient1->SetAlign(TAlign::alClient);
 
     RepLbl = MakeCaption(client, 19, 50, 163, 16, QStringLiteral("Dans Quel Répertoire ?"));
     FichLbl = MakeCaption(client, 251, 50, 184, 16, QStringLiteral("Liste des Fichiers Trouvés"));

@@ -41,6 +41,9 @@ private:
 
 TPanel::TPanel(QWidget* parent) : TControl<QWidget>(parent), clientArea_(new ClientWidget(this)) {
     LayOut();
+    // Controls that take their parent's colour find the panel's own from the start.
+    SetInheritedColor(this, Color());
+    SetInheritedColor(clientArea_, Color());
 }
 
 void TPanel::SetBounds(int left, int top, int width, int height) {
