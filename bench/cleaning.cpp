@@ -23,7 +23,7 @@ namespace {
 
 constexpr int FileCount = 10'000;
 
-std::string MakeFolder(int files, const char* extension) {
+std::string MakeFolder(int files, const char* extension, bool withOthers = true) {
     std::string path = (std::filesystem::temp_directory_path() / "brivane-bench-XXXXXX").string();
     if (!mkdtemp(path.data()))
         std::abort();
@@ -34,17 +34,17 @@ std::string MakeFolder(int files, const char* extension) {
         ::close(fd);
     }
     // Files the cleaning must leave alone.
-    for (int index = 0; index < 100; ++index) {
+    for (int index = 0; withOthers && index < 100; ++index) {
         std::snprintf(name, sizeof name, "/keep%03d.pas", index);
         ::close(::open((path + name).c_str(), O_WRONLY | O_CREAT, 0644));
     }
     return path;
 }
 
-void CleanThroughTheWindow(benchmark::State& state, const char* extension, const QString& mask) {
+void CleanThroughTheWindow(benchmark::State& state, const QString& mask, bool withOthers) {
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string folder = MakeFolder(FileCount, extension);
+        const std::string folder = MakeFolder(FileCount, "~pa", withOthers);
         if (::chdir(folder.c_str()) != 0)
             std::abort();
         {
@@ -63,13 +63,14 @@ void CleanThroughTheWindow(benchmark::State& state, const char* extension, const
     state.SetItemsProcessed(state.iterations() * FileCount);
 }
 
+// The directory search's way: every entry matching the mask.
 void BM_CleanMatchingEntries(benchmark::State& state) {
-    CleanThroughTheWindow(state, "~pa", QStringLiteral("*.~??"));
+    CleanThroughTheWindow(state, QStringLiteral("*.~??"), true);
 }
 
+// The list's way, "*.*" with no selection: every listed file, in order.
 void BM_CleanAllListedFiles(benchmark::State& state) {
-    // The list-driven way deletes every listed file; only matching files here.
-    CleanThroughTheWindow(state, "~pa", QStringLiteral("*.~pa"));
+    CleanThroughTheWindow(state, QStringLiteral("*.*"), false);
 }
 
 void BM_FindDelete(benchmark::State& state) {
