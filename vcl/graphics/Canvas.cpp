@@ -19,6 +19,12 @@ void TCanvas::SetPenStyle(TPenStyle) {
 void TCanvas::SetFont(const TFont&) {
     Unsupported("SetFont");
 }
+void TCanvas::SetFontColor(TColor) {
+    Unsupported("SetFontColor");
+}
+void TCanvas::DrawText(const QString&, const TRect&, TTextFormat) {
+    Unsupported("DrawText");
+}
 void TCanvas::FillRect(const TRect&) {
     Unsupported("FillRect");
 }

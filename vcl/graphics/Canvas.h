@@ -6,10 +6,13 @@
 // Exception naming it, so a canvas that records what is drawn fails loudly on
 // anything it does not know instead of dropping it.
 
+#include "TextFormat.h"
+
 #include <Font.h>
 #include <Types.h>
 
 class QImage;
+class QString;
 
 enum class TBrushStyle { bsSolid, bsClear };
 enum class TPenStyle { psSolid, psClear };
@@ -34,6 +37,8 @@ public:
 
     // The font for text, colour included.
     virtual void SetFont(const TFont& font);
+    // The colour of the font alone.
+    virtual void SetFontColor(TColor color);
 
     // Fills Left <= x < Right, Top <= y < Bottom with the brush; nothing for
     // an empty rectangle. Parts outside the surface are clipped.
@@ -42,6 +47,11 @@ public:
     // The ellipse inscribed in (x1, y1, x2, y2), filled with the brush and
     // outlined with the pen.
     virtual void Ellipse(int x1, int y1, int x2, int y2);
+
+    // Draws `text` in the font and its colour inside `rect`, clipped to it,
+    // placed as TextLayout.h describes for `format` (DT_ flags). A solid brush
+    // fills each line's box first; with bsClear only the letters are drawn.
+    virtual void DrawText(const QString& text, const TRect& rect, TTextFormat format);
 
     // Copies `sourceRect` of `source` onto `dest`, scaled when the sizes
     // differ. A source without pixels (an empty bitmap's canvas) copies nothing.

@@ -1,5 +1,6 @@
 #include "GraphicControl.h"
 
+#include "MouseCapture.h"
 #include "PainterCanvas.h"
 
 #include <Dispatch.h>
@@ -90,6 +91,17 @@ void TGraphicControl::SetColor(TColor color) {
     if (Color() == color)
         return;
     TControl<QWidget>::SetColor(color);
+}
+
+void TGraphicControl::SetParentColor(bool parentColor) {
+    if (parentColor_ == parentColor)
+        return;
+    parentColor_ = parentColor;
+    TakeParentColor();
+}
+
+bool TGraphicControl::MouseCapture() const {
+    return GetCaptureControl() == this;
 }
 
 void TGraphicControl::Invalidate() {
@@ -190,12 +202,16 @@ void TGraphicControl::RaiseMouse(const TMouseEvent& handler, QMouseEvent* event,
 }
 
 void TGraphicControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         clicking_ = true;
+        SetCaptureControl(this);
+    }
     RaiseMouse(OnMouseDown, event, false);
 }
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && MouseCapture())
+        SetCaptureControl(nullptr);
     if (event->button() == Qt::LeftButton && clicking_) {
         clicking_ = false;
         if (rect().contains(event->position().toPoint()))
@@ -205,8 +221,10 @@ void TGraphicControl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        SetCaptureControl(this);
         DispatchEvent(OnDblClick, this);
+    }
     RaiseMouse(OnMouseDown, event, true);
 }
 

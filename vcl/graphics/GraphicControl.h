@@ -13,8 +13,9 @@
 // once, at once, through BoundsChanged, also while the control is hidden (Qt
 // itself holds back resize and move events of hidden widgets until they show).
 //
-// Mouse: OnMouseDown, OnMouseMove (also with no button held) and OnMouseUp
-// for every button; OnClick when the left button, pressed on the control, is
+// Mouse: a left-button press takes the mouse capture (MouseCapture.h) and its
+// release ends it. OnMouseDown, OnMouseMove (also with no button held) and
+// OnMouseUp for every button; OnClick when the left button, pressed on the control, is
 // released over it (before OnMouseUp); OnDblClick on the second press of a
 // double click, before its OnMouseDown. Handlers run through the event
 // dispatch, so a failure shows the error box.
@@ -52,6 +53,12 @@ public:
     void SetColor(TColor color);
     // True until SetColor is called.
     bool ParentColor() const { return parentColor_; }
+    // False keeps the colour the control has; true takes the parent's at once
+    // and follows it again.
+    void SetParentColor(bool parentColor);
+
+    // Whether this control holds the mouse capture now.
+    bool MouseCapture() const;
 
     // Asks for a repaint of the whole control later; never paints at once.
     virtual void Invalidate();

@@ -1,5 +1,7 @@
 #include "PainterCanvas.h"
 
+#include "TextLayout.h"
+
 #include <Colors.h>
 
 #include <QImage>
@@ -48,6 +50,28 @@ void TPainterCanvas::SetPenStyle(TPenStyle style) {
 
 void TPainterCanvas::SetFont(const TFont& font) {
     font_ = font;
+}
+
+void TPainterCanvas::SetFontColor(TColor color) {
+    font_.Color = color;
+}
+
+void TPainterCanvas::DrawText(const QString& text, const TRect& rect, TTextFormat format) {
+    const QRect area = ToQRect(rect);
+    if (text.isEmpty() || area.isEmpty())
+        return;
+    QPainter* painter = Painter();
+    if (!painter)
+        return;
+    const TTextLayout layout(text, ToQFont(font_), area, format, painter->device());
+    painter->save();
+    painter->setClipRect(area, Qt::IntersectClip);
+    if (brushStyle_ == TBrushStyle::bsSolid)
+        for (const QRect& box : layout.LineBoxes())
+            painter->fillRect(box, ResolveColor(brushColor_, palette_));
+    painter->setPen(ResolveColor(font_.Color, palette_));
+    layout.Draw(*painter);
+    painter->restore();
 }
 
 void TPainterCanvas::FillRect(const TRect& rect) {

@@ -19,6 +19,8 @@ public:
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
     void SetFont(const TFont& font) override;
+    void SetFontColor(TColor color) override;
+    void DrawText(const QString& text, const TRect& rect, TTextFormat format) override;
     void FillRect(const TRect& rect) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) override;

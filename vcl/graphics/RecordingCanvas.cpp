@@ -48,6 +48,19 @@ std::ostream& operator<<(std::ostream& out, const Font& op) {
     return out << ")";
 }
 
+std::ostream& operator<<(std::ostream& out, const FontColor& op) {
+    return PrintColor(out << "FontColor(", op.Color) << ")";
+}
+
+std::ostream& operator<<(std::ostream& out, const DrawText& op) {
+    out << "DrawText(\"" << op.Text.toStdString() << "\", ";
+    PrintRect(out, op.Rect) << ", ";
+    const auto flags = out.flags();
+    out << "0x" << std::uppercase << std::hex << op.Format;
+    out.flags(flags);
+    return out << ")";
+}
+
 std::ostream& operator<<(std::ostream& out, const FillRect& op) {
     return PrintRect(out << "FillRect(", op.Rect) << ")";
 }
@@ -88,6 +101,14 @@ void TRecordingCanvas::SetPenStyle(TPenStyle style) {
 
 void TRecordingCanvas::SetFont(const TFont& font) {
     operations_.emplace_back(CanvasOp::Font{font});
+}
+
+void TRecordingCanvas::SetFontColor(TColor color) {
+    operations_.emplace_back(CanvasOp::FontColor{color});
+}
+
+void TRecordingCanvas::DrawText(const QString& text, const TRect& rect, TTextFormat format) {
+    operations_.emplace_back(CanvasOp::DrawText{text, rect, format});
 }
 
 void TRecordingCanvas::FillRect(const TRect& rect) {

@@ -8,6 +8,8 @@
 
 #include "Canvas.h"
 
+#include <QString>
+
 #include <ostream>
 #include <variant>
 #include <vector>
@@ -34,6 +36,16 @@ struct Font {
     TFont Value;
     friend bool operator==(const Font&, const Font&) = default;
 };
+struct FontColor {
+    TColor Color = clWindowText;
+    friend bool operator==(const FontColor&, const FontColor&) = default;
+};
+struct DrawText {
+    QString Text;
+    TRect Rect;
+    TTextFormat Format = DT_LEFT;
+    friend bool operator==(const DrawText&, const DrawText&) = default;
+};
 struct FillRect {
     TRect Rect;
     friend bool operator==(const FillRect&, const FillRect&) = default;
@@ -54,6 +66,8 @@ std::ostream& operator<<(std::ostream& out, const BrushStyle& op);
 std::ostream& operator<<(std::ostream& out, const PenWidth& op);
 std::ostream& operator<<(std::ostream& out, const PenStyle& op);
 std::ostream& operator<<(std::ostream& out, const Font& op);
+std::ostream& operator<<(std::ostream& out, const FontColor& op);
+std::ostream& operator<<(std::ostream& out, const DrawText& op);
 std::ostream& operator<<(std::ostream& out, const FillRect& op);
 std::ostream& operator<<(std::ostream& out, const Ellipse& op);
 std::ostream& operator<<(std::ostream& out, const CopyRect& op);
@@ -62,7 +76,8 @@ std::ostream& operator<<(std::ostream& out, const CopyRect& op);
 
 using TCanvasOperation =
     std::variant<CanvasOp::BrushColor, CanvasOp::BrushStyle, CanvasOp::PenWidth, CanvasOp::PenStyle,
-                 CanvasOp::Font, CanvasOp::FillRect, CanvasOp::Ellipse, CanvasOp::CopyRect>;
+                 CanvasOp::Font, CanvasOp::FontColor, CanvasOp::DrawText, CanvasOp::FillRect,
+                 CanvasOp::Ellipse, CanvasOp::CopyRect>;
 
 namespace CanvasOp {
 // Prints the operation alone, e.g. "FillRect(0, 0, 434, 324)".
@@ -82,6 +97,8 @@ public:
     void SetPenWidth(int width) override;
     void SetPenStyle(TPenStyle style) override;
     void SetFont(const TFont& font) override;
+    void SetFontColor(TColor color) override;
+    void DrawText(const QString& text, const TRect& rect, TTextFormat format) override;
     void FillRect(const TRect& rect) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) override;

@@ -1,0 +1,39 @@
+#include "LabelAccessible.h"
+
+#include "CustomLabel.h"
+#include "TextLayout.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(TCustomLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const auto* label = static_cast<const TCustomLabel*>(widget());
+        return label->ShowAccelChar() ? WithoutPrefixes(label->Caption()) : label->Caption();
+    }
+};
+
+// Qt asks with the name of the nearest class that declares itself to its
+// meta-object system ("QWidget" here), so the label is recognised by type.
+QAccessibleInterface* LabelFactory(const QString&, QObject* object) {
+    if (auto* label = dynamic_cast<TCustomLabel*>(object))
+        return new LabelAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallLabelAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(LabelFactory);
+        return true;
+    }();
+    (void)installed;
+}
