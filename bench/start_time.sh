@@ -7,8 +7,11 @@
 # Usage: bench/start_time.sh [BUILD_DIR] [RUNS]   (BUILD_DIR defaults to build-bench)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-bench}
+build=$(cd "${1:-$root/build-bench}" && pwd)
 runs=${2:-10}
+for binary in "$build/bin/least_qt_program" "$build/bin/Brivane"; do
+    [ -x "$binary" ] || { echo "missing $binary: cmake --build $build --target Brivane least_qt_program" >&2; exit 1; }
+done
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     export INSIDE_XVFB=1
@@ -27,7 +30,15 @@ one_start() {
     start=$(date +%s.%N)
     (cd "$folder" && exec "$binary") &
     pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
+    # xdotool's own --sync waits half a second between looks: look every 10 ms,
+    # for a minute at most.
+    window=""
+    for _ in $(seq 1 3000); do
+        window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
+        sleep 0.01
+    done
+    [ -n "$window" ] || { echo "no window from $binary" >&2; kill "$pid"; return 1; }
     end=$(date +%s.%N)
     peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid"; wait "$pid" 2>/dev/null || true

@@ -7,20 +7,52 @@
 #include <numeric>
 #include <string>
 
+namespace {
+
+// Appends a folded name as UTF-8, which orders byte by byte as its code
+// points do, in a quarter of the memory. A value standing for an invalid
+// byte (0x110000 + byte) becomes 0xF8 and the byte: 0xF8 begins no UTF-8
+// sequence and sorts after every lead byte, as those values sort after every
+// code point.
+void AppendSortKey(const std::u32string& folded, std::string& key) {
+    for (const char32_t c : folded) {
+        if (c < 0x80) {
+            key += static_cast<char>(c);
+        } else if (c < 0x800) {
+            key += static_cast<char>(0xC0 | (c >> 6));
+            key += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            key += static_cast<char>(0xE0 | (c >> 12));
+            key += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            key += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x110000) {
+            key += static_cast<char>(0xF0 | (c >> 18));
+            key += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            key += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            key += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            key += static_cast<char>(0xF8);
+            key += static_cast<char>(c - 0x110000);
+        }
+    }
+}
+
+} // namespace
+
 void SortNames(std::vector<std::string_view>& names) {
     const std::size_t count = names.size();
     std::size_t bytes = 0;
     for (const std::string_view name : names)
         bytes += name.size();
-    std::u32string keys;
-    keys.reserve(bytes); // a name never folds to more characters than it has bytes
+    std::string keys;
+    keys.reserve(bytes + bytes / 8); // folding rarely lengthens a name
     std::vector<std::size_t> keyStarts(count + 1);
     for (std::size_t i = 0; i < count; ++i) {
         keyStarts[i] = keys.size();
-        keys += FoldedName(names[i]);
+        AppendSortKey(FoldedName(names[i]), keys);
     }
     keyStarts[count] = keys.size();
-    const std::u32string_view allKeys(keys);
+    const std::string_view allKeys(keys);
     const auto keyOf = [&](std::uint32_t i) {
         return allKeys.substr(keyStarts[i], keyStarts[i + 1] - keyStarts[i]);
     };
