@@ -6,8 +6,9 @@
 //   valid UTF-8. No other character is special ("[" is itself).
 // - Case does not matter, by Unicode simple case folding.
 // - A pattern ending in ".*" also matches a name without a dot, so "*.*"
-//   matches every name.
-// - A pattern that contains "/" matches nothing.
+//   matches every name. A run of stars counts as one star, here too:
+//   "a.**" ends in ".*" and matches "a".
+// - An empty pattern, and a pattern that contains "/", match nothing.
 // Matching is linear in practice: no exponential backtracking.
 
 #include <string>

@@ -1,0 +1,38 @@
+#pragma once
+// The checks every cleaning trial ends with, and the figures the trials add
+// up to.
+
+#include "CleaningOracle.h"
+#include "TreeSnapshot.h"
+#include "TrialTree.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+struct TrialFigures {
+    long Trials = 0;
+    long ByWay[3] = {}; // list, selected file, search
+    long Entries = 0;   // entries of the shown folders
+    long Deleted = 0;
+    long DeletedOutsideAim = 0; // entries deleted that the oracle did not aim at
+    long OutsideChanges = 0;    // entries outside the shown folder removed or changed
+    long Refusals = 0;          // cleanings that ended on a refusal
+    // One line for the test's output.
+    std::string Summary(const char* what) const;
+};
+
+// Compares the tree now with `before`: nothing outside shown/ changed, no
+// entry of shown/ was added or changed, and exactly the predicted entries of
+// shown/ are gone, none of them a folder or a read-only file.
+void ExpectDeletionsAsPredicted(const TrialTree& tree, const TreeSnapshot& before,
+                                const std::vector<ShownEntry>& entries,
+                                const Prediction& prediction, TrialFigures& figures);
+
+// Only the outside part: nothing outside shown/ removed or changed.
+void ExpectOutsideUnchanged(const TreeSnapshot& before, const TreeSnapshot& after,
+                            TrialFigures& figures);
+
+// The message the user reads for a code; empty for 0.
+QString MessageOfCode(int code);
