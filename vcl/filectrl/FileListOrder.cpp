@@ -37,6 +37,19 @@ void AppendSortKey(const std::u32string& folded, std::string& key) {
     }
 }
 
+// Most names are plain ASCII, whose simple case folding is lowering A-Z:
+// their key is made without decoding. Returns false, having appended
+// nothing, for any other name.
+bool AppendAsciiSortKey(std::string_view name, std::string& key) {
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    for (const char c : name)
+        key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    return true;
+}
+
 } // namespace
 
 void SortNames(std::vector<std::string_view>& names) {
@@ -49,7 +62,8 @@ void SortNames(std::vector<std::string_view>& names) {
     std::vector<std::size_t> keyStarts(count + 1);
     for (std::size_t i = 0; i < count; ++i) {
         keyStarts[i] = keys.size();
-        AppendSortKey(FoldedName(names[i]), keys);
+        if (!AppendAsciiSortKey(names[i], keys))
+            AppendSortKey(FoldedName(names[i]), keys);
     }
     keyStarts[count] = keys.size();
     const std::string_view allKeys(keys);
