@@ -5,6 +5,7 @@
 
 #include <Application.h>
 #include <Locale.h>
+#include <Mylabel.h>
 #include <controls/BitBtn.h>
 #include <controls/Label.h>
 #include <filectrl/FilterComboBox.h>
@@ -24,6 +25,7 @@ void TForm1::ChooseStartLanguage() {
 void TForm1::LangBtnClick(TObject* /*Sender*/) {
     if (IsFrench()) {
         LangBtn->SetCaption(QStringLiteral("&Français"));
+        TitreLbl->SetCaption(QStringLiteral("Unused Files Cleaning Tool"));
         RepLbl->SetCaption(QStringLiteral("In which Directory ?"));
         FichLbl->SetCaption(QStringLiteral("Files List"));
         LecLbl->SetCaption(QStringLiteral("On which Drive ?"));
@@ -35,6 +37,7 @@ void TForm1::LangBtnClick(TObject* /*Sender*/) {
         FFilterComboBox->SetVisible(false);
     } else {
         LangBtn->SetCaption(QStringLiteral("&English"));
+        TitreLbl->SetCaption(QStringLiteral("Outil de nettoyage de Fichiers inutilisés"));
         RepLbl->SetCaption(QStringLiteral("Dans Quel Répertoire ?"));
         FichLbl->SetCaption(QStringLiteral("Liste des Fichiers Trouvés"));
         LecLbl->SetCaption(QStringLiteral("Sur quel lecteur ?"));

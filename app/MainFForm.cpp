@@ -5,6 +5,7 @@
 #include "MainF.h"
 
 #include <DfGradient.h>
+#include <Mylabel.h>
 #include <controls/BitBtn.h>
 #include <controls/Label.h>
 #include <controls/Panel.h>
@@ -79,6 +80,18 @@ void TForm1::BuildForm() {
     gradient->SetColorCount(4);
     gradient->SetLineDirection(TDirection::diVertical);
     DfGradient1->SetAlign(TAlign::alClient);
+
+    // The title, over the gradient and under the captions, raised in white
+    // and grey around maroon letters.
+    TitreLbl = new TmyLabel3d(client);
+    TitreLbl->SetBounds(28, 18, 396, 28);
+    TitreLbl->SetAlignment(TAlignment::taCenter);
+    TitreLbl->SetAutoSize(false);
+    TitreLbl->SetCaption(QStringLiteral("Outil de nettoyage de Fichiers inutilisés"));
+    TitreLbl->SetFont(TFont{QStringLiteral("Times New Roman"), -24, clMaroon, true, true});
+    TitreLbl->SetTransparent(true);
+    TitreLbl->SetAShadeLTSet(false);
+    TitreLbl->SetAStyle3D(T3DEffect::Raised3d);
 
     RepLbl = MakeCaption(client, 19, 50, 163, 16, QStringLiteral("Dans Quel Répertoire ?"));
     FichLbl = MakeCaption(client, 251, 50, 184, 16, QStringLiteral("Liste des Fichiers Trouvés"));
