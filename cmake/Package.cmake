@@ -7,10 +7,11 @@ set(CPACK_PACKAGE_NAME brivane)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR ${BRIVANE_PRODUCT_NAME})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${BRIVANE_SUMMARY_EN}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "${BRIVANE_PRODUCT_NAME} deletes unwanted files from one folder: editor backup copies, \
-.BAK files, or any wildcard mask, after a confirmation. French and English.\n\
-${BRIVANE_FILE_DESCRIPTION}. ${BRIVANE_COMMENTS}.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "${BRIVANE_PRODUCT_NAME} deletes unwanted files from one folder: editor backup\n"
+  "copies, .BAK files, or any wildcard mask, after a confirmation.\n"
+  "It speaks French and English.\n"
+  "${BRIVANE_FILE_DESCRIPTION}. ${BRIVANE_COMMENTS}.")
 set(CPACK_PACKAGE_CONTACT "Brivane <brivane@localhost>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

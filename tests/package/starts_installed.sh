@@ -4,7 +4,9 @@
 # a home folder that does not exist. Each time the window must appear with
 # the program's icon, and the help key must open that
 # language's help file, found beside the program's real path while the
-# current folder is elsewhere; Escape and the close key close again.
+# current folder is elsewhere; Escape and the close key close again. The
+# window's class must be the one the installed desktop entry names, so that
+# docks and task bars match the window with the entry.
 set -euo pipefail
 link=${1:?usage: starts_installed.sh <root>/bin/brivane}
 
@@ -12,6 +14,10 @@ if [ -z "${INSIDE_XVFB:-}" ]; then
     export INSIDE_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
+
+root=$(dirname "$(dirname "$link")")
+entry=$(ls "$root"/share/applications/*.desktop)
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -38,6 +44,9 @@ for language in "fr_FR.UTF-8 alt+a Aide_de_Brivane alt+f" "en_US.UTF-8 alt+h Bri
     # The program's own icon, with no icon theme to find it in.
     icon=$(xprop -id "$window" _NET_WM_ICON || true)
     grep -q 'Icon (48 x 48)' <<<"$icon" || fail "$locale: the window has no 48 x 48 icon"
+    class=$(xprop -id "$window" WM_CLASS || true)
+    grep -q ", \"$wm_class\"\$" <<<"$class" \
+        || fail "$locale: the window's class ($class) is not the entry's '$wm_class'"
     # With no window manager the window has the keyboard only once focused.
     xdotool windowfocus --sync "$window" || true
     sleep 0.3
