@@ -3,16 +3,14 @@
 // ways, and the result compared with the oracle (CleaningOracle.h).
 
 #include "CleaningOracle.h"
+#include "ListCleaning.h"
 #include "Printable.h"
 #include "TrialCheck.h"
 #include "TrialSeeds.h"
 #include "TrialTree.h"
 
-#include <Cleaning.h>
-#include <Exception.h>
 #include <filectrl/FileListBox.h>
 
-#include <QItemSelectionModel>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -20,32 +18,6 @@
 namespace {
 
 enum Way { kList, kSelected, kSearch };
-
-struct Outcome {
-    int Code = 0;
-    QString Message;
-};
-
-Outcome Clean(TFileListBox& list) {
-    try {
-        CleanShownFolder(list);
-        return {};
-    } catch (const EInOutError& failure) {
-        return {failure.ErrorCode(), failure.Message()};
-    }
-}
-
-std::vector<std::string> Items(const TFileListBox& list) {
-    std::vector<std::string> items;
-    for (int index = 0; index < list.Count(); ++index)
-        items.push_back(list.Item(index));
-    return items;
-}
-
-void Select(TFileListBox& list, int row) {
-    list.selectionModel()->setCurrentIndex(list.model()->index(row, 0),
-                                           QItemSelectionModel::ClearAndSelect);
-}
 
 void RunTrial(std::uint64_t seed, TrialFigures& figures) {
     SCOPED_TRACE(AgainWith(seed));
@@ -64,12 +36,12 @@ void RunTrial(std::uint64_t seed, TrialFigures& figures) {
     mask = ToRawName(list.Mask());
     const std::vector<ShownEntry> entries = ReadShownEntries(tree.Shown());
     const std::vector<std::string> listed = PredictListed(entries, mask);
-    ASSERT_EQ(Items(list), listed) << "mask " << Printable(mask);
+    ASSERT_EQ(ItemsOf(list), listed) << "mask " << Printable(mask);
 
     Prediction prediction;
     if (way == kSelected && !listed.empty()) {
         const int row = random.Below(static_cast<int>(listed.size()));
-        Select(list, row);
+        SelectRow(list, row);
         ASSERT_EQ(list.SelectedName(), listed[static_cast<std::size_t>(row)]);
         prediction = PredictSelectedWay(entries, listed[static_cast<std::size_t>(row)]);
     } else if (way == kList) {
@@ -80,7 +52,7 @@ void RunTrial(std::uint64_t seed, TrialFigures& figures) {
     }
     const TreeSnapshot before = Snapshot(tree.Root());
 
-    const Outcome outcome = Clean(list);
+    const CleaningOutcome outcome = CleanCatching(list);
 
     ++figures.Trials;
     ++figures.ByWay[way];
@@ -89,7 +61,7 @@ void RunTrial(std::uint64_t seed, TrialFigures& figures) {
     ExpectDeletionsAsPredicted(tree, before, entries, prediction, figures);
     EXPECT_EQ(outcome.Code, prediction.ErrorCode);
     EXPECT_EQ(outcome.Message, MessageOfCode(prediction.ErrorCode));
-    EXPECT_EQ(Items(list), PredictListed(ReadShownEntries(tree.Shown()), mask))
+    EXPECT_EQ(ItemsOf(list), PredictListed(ReadShownEntries(tree.Shown()), mask))
         << "the list shows the folder as it is afterwards";
 }
 

@@ -53,6 +53,21 @@ void ExpectOutsideUnchanged(const TreeSnapshot& before, const TreeSnapshot& afte
     EXPECT_EQ(changes, "") << "outside the shown folder";
 }
 
+void ExpectBeyondShownUnchanged(const TreeSnapshot& before, const TreeSnapshot& after,
+                                TrialFigures& figures) {
+    const auto beyondShown = [](const TreeSnapshot& tree) {
+        TreeSnapshot beyond;
+        for (const auto& [path, state] : tree) {
+            if (path != "shown" && path.compare(0, kShownPrefix.size(), kShownPrefix) != 0)
+                beyond[path] = state;
+        }
+        return beyond;
+    };
+    const std::string changes = Differences(beyondShown(before), beyondShown(after));
+    figures.OutsideChanges += std::count(changes.begin(), changes.end(), '\n');
+    EXPECT_EQ(changes, "") << "beyond the shown folder";
+}
+
 void ExpectDeletionsAsPredicted(const TrialTree& tree, const TreeSnapshot& before,
                                 const std::vector<ShownEntry>& entries,
                                 const Prediction& prediction, TrialFigures& figures) {

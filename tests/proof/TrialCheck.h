@@ -34,5 +34,10 @@ void ExpectDeletionsAsPredicted(const TrialTree& tree, const TreeSnapshot& befor
 void ExpectOutsideUnchanged(const TreeSnapshot& before, const TreeSnapshot& after,
                             TrialFigures& figures);
 
+// Nothing beyond shown/ removed or changed, whatever happened inside it:
+// for races, where another program changes shown/ itself.
+void ExpectBeyondShownUnchanged(const TreeSnapshot& before, const TreeSnapshot& after,
+                                TrialFigures& figures);
+
 // The message the user reads for a code; empty for 0.
 QString MessageOfCode(int code);

@@ -3,20 +3,17 @@
 // mask typed into the real prompt), a file selected with the mouse, Clean
 // pressed with the mouse or its access key, the real boxes answered.
 
-#include "../app/WindowFixture.h"
 #include "CleaningOracle.h"
 #include "Printable.h"
 #include "TrialCheck.h"
 #include "TrialSeeds.h"
 #include "TrialTree.h"
+#include "WindowDriver.h"
 
 #include <Screen.h>
 #include <filectrl/DirectoryListBox.h>
-#include <filectrl/FilterComboBox.h>
 
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <iostream>
 
@@ -27,84 +24,8 @@ enum Way { kList, kSelected, kSearch };
 const QString Yes = QStringLiteral("&Oui");
 const QString Ok = QStringLiteral("OK");
 
-// The design-time entry holding "*.*", and the last one, which asks.
-constexpr int kAllFilesEntry = 2;
-constexpr int kDesignEntries = 6;
-
-// One key press per character, with the character as the key's text, so
-// that any character can be typed (QTest::keyClicks knows ASCII keys only).
-void TypeInto(QWidget* field, const QString& text) {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const qsizetype length = text.at(at).isHighSurrogate() ? 2 : 1;
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(at, length),
-                            Qt::NoModifier);
-        at += length - 1;
-    }
-}
-
-// Types `text` into the next prompt and presses OK.
-class TypedAnswer {
-public:
-    explicit TypedAnswer(const QString& text)
-        : answer_([text](QWidget* modal) {
-              auto* field = modal->findChild<QLineEdit*>();
-              if (!field) {
-                  ADD_FAILURE() << "the prompt has no edit field";
-                  modal->close();
-                  return;
-              }
-              TypeInto(field, text);
-              for (auto* button : modal->findChildren<QPushButton*>()) {
-                  if (button->text() == QStringLiteral("OK")) {
-                      QTest::mouseClick(button, Qt::LeftButton);
-                      return;
-                  }
-              }
-              ADD_FAILURE() << "the prompt has no OK button";
-              modal->close();
-          }) {}
-    bool Answered() const { return answer_.Answered(); }
-
-private:
-    ModalAnswer answer_;
-};
-
-class WindowTrials : public WindowTest {
+class WindowTrials : public WindowDriver {
 protected:
-    void SetUp() override { OpenWindow(); }
-
-    TFilterComboBox* Selector() const { return window->FFilterComboBox; }
-
-    // Starts a trial the way a user would: the window active (without a
-    // window manager an error box can leave it inactive), the focus out of
-    // the selector, so that it holds its design-time entries again.
-    void ComeBackToTheWindow() {
-        if (!window->isActiveWindow()) {
-            window->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        }
-        window->DirectoryListBox->setFocus();
-        Settle();
-    }
-
-    // Moves the selection to `entry` with the arrow keys, one step at a time.
-    void PickEntry(int entry) {
-        Selector()->setFocus();
-        while (Selector()->currentIndex() < entry)
-            QTest::keyClick(Selector(), Qt::Key_Down);
-        while (Selector()->currentIndex() > entry)
-            QTest::keyClick(Selector(), Qt::Key_Up);
-    }
-
-    // Picks the other-selection entry and types `text`.
-    void TypeMask(const QString& text) {
-        PickEntry(kDesignEntries - 2);
-        TypedAnswer answer(text);
-        QTest::keyClick(Selector(), Qt::Key_Down);
-        Settle();
-        EXPECT_TRUE(answer.Answered()) << "no prompt";
-    }
-
     void RunTrial(std::uint64_t seed, TrialFigures& figures);
 };
 
