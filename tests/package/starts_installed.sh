@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Starts an installed Brivane through its link in <root>/bin under Xvfb, in
-# French and in English, with a bare desktop: no D-Bus session, no icon theme,
-# a home folder that does not exist. Each time the window must appear with
-# the program's icon, and the help key must open that
-# language's help file, found beside the program's real path while the
-# current folder is elsewhere; Escape and the close key close again. The
-# window's class must be the one the installed desktop entry names, so that
-# docks and task bars match the window with the entry.
+# French and in English, with a broken desktop: a D-Bus session that does not
+# answer, no icon theme, a home and a runtime folder that do not exist. Each
+# time the window must appear with the program's icon and the window class
+# that the installed desktop entry names (so docks match the window with the
+# entry), and the help key must open that language's help file, found beside
+# the program's real path while the current folder is elsewhere; Escape and
+# the close key close again.
 set -euo pipefail
 link=${1:?usage: starts_installed.sh <root>/bin/brivane}
 
@@ -32,6 +32,7 @@ for language in "fr_FR.UTF-8 alt+a Aide_de_Brivane alt+f" "en_US.UTF-8 alt+h Bri
     title=${title//_/ }
     env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
         HOME=/nonexistent XDG_DATA_DIRS=/nonexistent XDG_CONFIG_DIRS=/nonexistent \
+        XDG_RUNTIME_DIR=/nonexistent DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus \
         LC_ALL="$locale" LANG="$locale" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
         "$link" 2>"$folder/stderr" &
     pid=$!
