@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix/opt/elsewhere" >/dev/null
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix/opt/elsewhere" >/dev/null
 root=$prefix/opt/elsewhere
 "$here/check_layout.sh" "$root" "$app_id"
 "$here/starts_installed.sh" "$root/bin/brivane"
