@@ -57,6 +57,11 @@ TGraphicControl::TGraphicControl(QWidget* parent) : TControl<QWidget>(parent) {
     QCoreApplication::postEvent(this, new QEvent(ParentColorChangedEvent()));
 }
 
+TGraphicControl::~TGraphicControl() {
+    if (MouseCapture())
+        SetCaptureControl(nullptr);
+}
+
 void TGraphicControl::SetLeft(int left) {
     SetBounds(left, Top(), Width(), Height());
 }

@@ -33,6 +33,8 @@ class QMouseEvent;
 class TGraphicControl : public TControl<QWidget> {
 public:
     explicit TGraphicControl(QWidget* parent);
+    // Ends the mouse capture if it holds it.
+    ~TGraphicControl() override;
 
     // SetBounds and SetColor stand in for TControl's, adding the report of
     // the change and the end of following the parent's colour.

@@ -16,23 +16,25 @@ public:
     void Watch(TGraphicControl* control) {
         Unwatch();
         holder_ = control;
+        holderWidget_ = control;
         window_ = control ? control->window() : nullptr;
-        if (holder_)
-            holder_->installEventFilter(this);
-        if (window_ && window_ != holder_)
+        if (holderWidget_)
+            holderWidget_->installEventFilter(this);
+        if (window_ && window_ != holderWidget_)
             window_->installEventFilter(this);
     }
 
     void Unwatch() {
-        if (holder_)
-            holder_->removeEventFilter(this);
+        if (holderWidget_)
+            holderWidget_->removeEventFilter(this);
         if (window_)
             window_->removeEventFilter(this);
         holder_ = nullptr;
+        holderWidget_ = nullptr;
         window_ = nullptr;
     }
 
-    TGraphicControl* Holder() const { return holder_; }
+    TGraphicControl* Holder() const { return holderWidget_ ? holder_ : nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -43,15 +45,18 @@ protected:
 
 private:
     bool Ends(QObject* watched, QEvent::Type type) const {
-        if (watched == holder_ &&
-            (type == QEvent::Hide || (type == QEvent::EnabledChange && !holder_->isEnabled())))
+        if (watched == holderWidget_ && (type == QEvent::Hide || (type == QEvent::EnabledChange &&
+                                                                  !holderWidget_->isEnabled())))
             return true;
         // Qt keeps a grab across a modal window, which would then get no clicks.
         return watched == window_ && (type == QEvent::Hide || type == QEvent::WindowBlocked ||
                                       type == QEvent::WindowDeactivate);
     }
 
-    QPointer<TGraphicControl> holder_;
+    // Watched as widgets: Qt may still send events while the control part of
+    // the holder is gone, though its destructor ends the capture first.
+    TGraphicControl* holder_ = nullptr;
+    QPointer<QWidget> holderWidget_;
     QPointer<QWidget> window_;
 };
 
