@@ -1,12 +1,14 @@
-// What the 3D label has of its base label: sizing to its caption while
-// AutoSize is on, and what screen readers read.
+// The base label, alone and through the 3D label: its own painting, sizing
+// to its caption while AutoSize is on, and what screen readers read.
 
 #include <Mylabel.h>
+#include <graphics/RecordingCanvas.h>
 
 #include <graphics/TextLayout.h>
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,4 +87,53 @@ TEST(TmyLabel3dAccessibility, ScreenReadersReadTheCaptionAsShown) {
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Fichiers && &Dossiers"));
     label.SetCaption(QStringLiteral("Unused Files Cleaning Tool"));
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Unused Files Cleaning Tool"));
+}
+
+namespace {
+
+class PlainLabel : public TCustomLabel {
+public:
+    using TCustomLabel::Paint;
+    using TCustomLabel::TCustomLabel;
+};
+
+} // namespace
+
+TEST(TCustomLabel, PaintsItsColourThenTheCaptionOnce) {
+    QWidget parent;
+    PlainLabel label(&parent);
+    label.SetAutoSize(false);
+    label.SetCaption(QStringLiteral("&Aide"));
+    label.SetFont(kFont);
+    label.SetColor(0x00FFFF);
+    const auto painted = [&] {
+        TRecordingCanvas canvas;
+        label.Paint(canvas);
+        return canvas.Operations();
+    };
+    using namespace CanvasOp;
+    std::vector<TCanvasOperation> expected = {
+        BrushColor{0x00FFFF},
+        BrushStyle{TBrushStyle::bsSolid},
+        FillRect{{0, 0, 65, 17}},
+        BrushStyle{TBrushStyle::bsClear},
+        Font{kFont},
+        DrawText{QStringLiteral("&Aide"), {0, 0, 65, 17}, DT_LEFT | DT_EXPANDTABS},
+    };
+    EXPECT_EQ(painted(), expected);
+
+    label.SetTransparent(true);
+    label.SetWordWrap(true);
+    label.SetShowAccelChar(false);
+    label.SetAlignment(TAlignment::taCenter);
+    parent.setEnabled(false);
+    expected = {
+        BrushStyle{TBrushStyle::bsClear},
+        Font{kFont},
+        FontColor{clGrayText},
+        DrawText{QStringLiteral("&Aide"),
+                 {0, 0, 65, 17},
+                 DT_CENTER | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX},
+    };
+    EXPECT_EQ(painted(), expected);
 }
