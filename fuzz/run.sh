@@ -5,11 +5,12 @@
 # New inputs are kept in BUILD_DIR/corpus/<target> (the committed seeds in
 # fuzz/corpus/<target> are read, never written); a crash, a failed check or a
 # slow input is written to BUILD_DIR/findings/<target>/ and makes the script
-# fail. Needs clang and libclang-rt-dev (Debian: clang).
+# fail. Installs what is missing, clang (with libFuzzer) included.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: fuzz/run.sh <seconds-per-target> [target...]}
 shift
+"$root/scripts/install-deps.sh" clang
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(filter_text wildcard error_message)
 build_dir=${BUILD_DIR:-$root/build-fuzz}
