@@ -32,7 +32,7 @@ public:
     // A mask a user can type into the prompt: printable characters only,
     // within the prompt's 255 UTF-16 units.
     std::string TypedMask(const std::vector<std::string>& names);
-    // A run of characters for the matcher alone, `size` pieces long.
+    // `pieces` pieces in a row, none for the empty text: for the matcher alone.
     std::string Text(int pieces);
 
 private:

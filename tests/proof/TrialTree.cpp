@@ -23,11 +23,6 @@ bool MakeFile(const std::string& path, const std::string& content, mode_t mode) 
 
 } // namespace
 
-bool IsFolder(const std::string& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 TrialTree::TrialTree() {
     for (const char* folder : {"shown", "sibling", "outside"})
         EXPECT_EQ(::mkdir(root_.PathOf(folder).c_str(), 0755), 0) << folder;

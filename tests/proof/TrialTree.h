@@ -47,6 +47,3 @@ private:
     std::set<std::string> taken_;
     int outsideCount_ = 0;
 };
-
-// The kind of an entry found in a folder, seen without following links.
-bool IsFolder(const std::string& path);
