@@ -92,11 +92,11 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
     // All in one role, so that every platform's button layout keeps them in
     // the order they are added.
     std::vector<AddedButton> added;
-    for (const ButtonSpec& spec : kButtons) {
-        if (buttons.Contains(spec.button)) {
+    for (const ButtonSpec& entry : kButtons) {
+        if (buttons.Contains(entry.button)) {
             QPushButton* widget =
-                box.addButton(QString::fromUtf8(spec.text), QMessageBox::ActionRole);
-            added.push_back({widget, spec.button, spec.result});
+                box.addButton(QString::fromUtf8(entry.text), QMessageBox::ActionRole);
+            added.push_back({widget, entry.button, entry.result});
         }
     }
     auto find = [&](std::initializer_list<TMsgDlgBtn> preference) -> const AddedButton* {
