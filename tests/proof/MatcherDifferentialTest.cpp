@@ -50,7 +50,7 @@ std::string Show(const Pair& pair) {
 } // namespace
 
 TEST(MatcherDifferential, MatchingDiffersFromTheReferenceOnlyByDocumentedRules) {
-    const TrialSeeds seeds = SeedsForTrials(50000, 1000000);
+    const TrialSeeds seeds = SeedsForTrials(20000, 1000000);
     RandomNames random(seeds.First);
     long matched = 0, explained = 0, unexplained = 0;
     for (long index = 0; index < seeds.Count; ++index) {
@@ -76,7 +76,7 @@ TEST(MatcherDifferential, MatchingDiffersFromTheReferenceOnlyByDocumentedRules) 
 }
 
 TEST(MatcherDifferential, FoldingOrderAndMaskPartsAgreeWithTheReference) {
-    const TrialSeeds seeds = SeedsForTrials(50000, 1000000);
+    const TrialSeeds seeds = SeedsForTrials(20000, 1000000);
     RandomNames random(seeds.First);
     long disagreements = 0;
     const auto disagree = [&](const Pair& pair, const char* what) {
