@@ -56,6 +56,20 @@ std::string Show(const Names& names) {
     return text;
 }
 
+// The entries a cleaning deletes, in the order it comes to them: the list's
+// order for the list's way (given its mask), the folder's order otherwise.
+std::vector<std::string> DeletionOrder(const std::vector<ShownEntry>& entries,
+                                       const Prediction& prediction, const std::string& listMask) {
+    if (!listMask.empty())
+        return PredictListed(entries, listMask);
+    std::vector<std::string> order;
+    for (const ShownEntry& entry : entries) {
+        if (prediction.Deleted.count(entry.Name))
+            order.push_back(entry.Name);
+    }
+    return order;
+}
+
 class RaceAtADeletion {
 public:
     explicit RaceAtADeletion(std::uint64_t seed)
@@ -126,16 +140,7 @@ void RaceAtADeletion::Run(TrialFigures& figures) {
     const std::vector<ShownEntry> entries = ReadShownEntries(ground_.Tree().Shown());
     const Prediction prediction =
         byList_ ? PredictListWay(entries) : PredictSearchWay(entries, mask);
-    for (const std::string& name :
-         byList_ ? PredictListed(entries, mask) : std::vector<std::string>{}) {
-        order_.push_back(name);
-    }
-    if (!byList_) {
-        for (const ShownEntry& entry : entries) {
-            if (prediction.Deleted.count(entry.Name))
-                order_.push_back(entry.Name);
-        }
-    }
+    order_ = DeletionOrder(entries, prediction, byList_ ? mask : std::string());
     ASSERT_EQ(order_.size(), prediction.Deleted.size()) << "every entry can go";
     ASSERT_FALSE(order_.empty());
     at_ = static_cast<std::size_t>(random_.Below(static_cast<int>(order_.size())));
