@@ -40,7 +40,7 @@ QString TApplication::WithFullStop(const QString& message) {
 
 void TApplication::ShowException(const QString& message) {
     QMessageBox box(QMessageBox::Critical, title_, WithFullStop(message), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    TModalReturn::WindowToReturnTo());
     box.setObjectName(QStringLiteral("ExceptionBox"));
     const TModalReturn giveActivationBack;
     box.exec();

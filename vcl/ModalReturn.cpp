@@ -1,8 +1,19 @@
 #include "ModalReturn.h"
 
+#include "Application.h"
+#include "Form.h"
+
 #include <QApplication>
 
-TModalReturn::TModalReturn() : previous_(QApplication::activeWindow()) {}
+QWidget* TModalReturn::WindowToReturnTo() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (Application && Application->MainForm() && Application->MainForm()->isVisible())
+        return Application->MainForm();
+    return nullptr;
+}
+
+TModalReturn::TModalReturn() : previous_(WindowToReturnTo()) {}
 
 TModalReturn::~TModalReturn() {
     if (previous_ && previous_->isVisible() && QApplication::activeWindow() != previous_)

@@ -86,7 +86,7 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
         buttons = {TMsgDlgBtn::mbOK};
 
     CentredMessageBox box(IconOf(type), Caption(type), text, QMessageBox::NoButton,
-                          QApplication::activeWindow());
+                          TModalReturn::WindowToReturnTo());
     box.setTextFormat(Qt::PlainText);
 
     // All in one role, so that every platform's button layout keeps them in

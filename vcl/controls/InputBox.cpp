@@ -19,7 +19,7 @@ constexpr int kMaxLength = 255;
 class InputDialog : public QDialog {
 public:
     InputDialog(const QString& caption, const QString& prompt, const QString& text)
-        : QDialog(QApplication::activeWindow()) {
+        : QDialog(TModalReturn::WindowToReturnTo()) {
         setWindowTitle(caption);
         auto* label = new QLabel(prompt, this);
         label->setTextFormat(Qt::PlainText);
