@@ -11,6 +11,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// A progress box waits for its task, not for the user: the helpers below
+// answer only the boxes that ask something.
+bool AwaitsAnAnswer(const QWidget* modal) {
+    return modal && modal->isVisible() && modal->objectName() != QStringLiteral("ProgressBox");
+}
+
+} // namespace
+
 ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action) : action_(std::move(action)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start(10);
@@ -20,7 +30,7 @@ ModalAnswer::~ModalAnswer() { timer_.stop(); }
 
 void ModalAnswer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    if (!AwaitsAnAnswer(modal))
         return;
     timer_.stop();
     answered_ = true;
@@ -101,7 +111,7 @@ MessageBoxLog::~MessageBoxLog() { timer_.stop(); }
 
 void MessageBoxLog::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || modal == current_)
+    if (!AwaitsAnAnswer(modal) || modal == current_)
         return;
     current_ = modal;
     auto* box = qobject_cast<QMessageBox*>(modal);

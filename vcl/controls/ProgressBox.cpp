@@ -1,0 +1,43 @@
+#include "ProgressBox.h"
+
+#include "ScreenCentre.h"
+
+#include <Application.h>
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TProgressBox::TProgressBox(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("ProgressBox"));
+    setWindowTitle(Application ? Application->Title() : QString());
+    setWindowModality(Qt::ApplicationModal);
+    text_ = new QLabel(this);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setMinimumWidth(260);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 16, 18, 16);
+    layout->addWidget(text_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString TProgressBox::Text() const { return text_->text(); }
+
+void TProgressBox::SetText(const QString& text) {
+    if (text_->text() == text)
+        return;
+    text_->setText(text);
+}
+
+void TProgressBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    MoveToScreenCentre(this);
+}
+
+// The task it reports cannot be stopped halfway, so neither closing the box
+// nor Escape ends it.
+void TProgressBox::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void TProgressBox::keyPressEvent(QKeyEvent* event) { event->ignore(); }

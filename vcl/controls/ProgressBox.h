@@ -1,0 +1,25 @@
+#pragma once
+// A small box that tells how far a long task has gone: one line of text under
+// the program's title, centred on the screen, with no button. It shows
+// application-modal and the user cannot close it; its owner hides it when the
+// task ends.
+
+#include <QDialog>
+
+class QLabel;
+
+class TProgressBox : public QDialog {
+public:
+    explicit TProgressBox(QWidget* owner);
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* text_;
+};

@@ -1,0 +1,43 @@
+#include "TaskProgress.h"
+
+#include <QCoreApplication>
+
+namespace {
+TTaskProgress::TTiming timing;
+}
+
+TTaskProgress::TTiming TTaskProgress::Timing() { return timing; }
+
+void TTaskProgress::SetTiming(TTiming newTiming) { timing = newTiming; }
+
+TTaskProgress::TTaskProgress(TStepsText text)
+    : text_(std::move(text)), nextReport_(timing.Delay) {
+    clock_.start();
+}
+
+TTaskProgress::~TTaskProgress() {
+    if (box_)
+        box_->hide();
+}
+
+void TTaskProgress::Advance() {
+    ++done_;
+    const std::chrono::milliseconds elapsed{clock_.elapsed()};
+    if (elapsed < nextReport_)
+        return;
+    nextReport_ = elapsed + timing.Refresh;
+    Report();
+}
+
+void TTaskProgress::Report() {
+    if (!box_) {
+        giveActivationBack_.emplace();
+        discardInput_.emplace();
+        box_ = std::make_unique<TProgressBox>(TModalReturn::WindowToReturnTo());
+        box_->SetText(text_(done_));
+        box_->show();
+    } else {
+        box_->SetText(text_(done_));
+    }
+    QCoreApplication::processEvents();
+}
