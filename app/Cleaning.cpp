@@ -14,7 +14,7 @@ namespace {
 // end instead; a later name that has vanished meanwhile is skipped, as a fresh
 // read would not have listed it. The first failure ends the loop silently,
 // as does an empty list.
-void DeleteListedFiles(TFileListBox& fileList) {
+void DeleteListedFiles(TFileListBox& fileList, TTaskProgress& progress) {
     std::vector<RawName> names;
     names.reserve(static_cast<std::size_t>(fileList.Count()));
     for (int index = 0; index < fileList.Count(); ++index)
@@ -25,6 +25,7 @@ void DeleteListedFiles(TFileListBox& fileList) {
         try {
             DeleteEntry(fileList.Folder(), names[index]);
             fileList.Update();
+            progress.Advance();
         } catch (const EInOutError& failure) {
             if (failure.ErrorCode() == 2 && index > 0)
                 continue;
@@ -47,7 +48,8 @@ private:
     TSearchRec& search_;
 };
 
-void DeleteFoundEntries(TFileListBox& fileList, const TNamePattern& pattern) {
+void DeleteFoundEntries(TFileListBox& fileList, const TNamePattern& pattern,
+                        TTaskProgress& progress) {
     const TFileListBox::TDeferredUpdate readOnceAtTheEnd(fileList);
     TSearchRec search;
     const TSearchCloser closer(search);
@@ -55,19 +57,21 @@ void DeleteFoundEntries(TFileListBox& fileList, const TNamePattern& pattern) {
     while (result == 0) {
         DeleteEntry(fileList.Folder(), search.Name);
         fileList.Update();
+        progress.Advance();
         result = FindNext(search);
     }
 }
 
 } // namespace
 
-void CleanShownFolder(TFileListBox& fileList) {
+void CleanShownFolder(TFileListBox& fileList, const TTaskProgress::TStepsText& progressText) {
+    TTaskProgress progress(progressText);
     const QString mask = fileList.Mask();
     const std::optional<RawName> selected = fileList.SelectedName();
     if (mask == QStringLiteral("*.*") && !selected)
-        DeleteListedFiles(fileList);
+        DeleteListedFiles(fileList, progress);
     else if (selected)
-        DeleteFoundEntries(fileList, TNamePattern::Exact(*selected));
+        DeleteFoundEntries(fileList, TNamePattern::Exact(*selected), progress);
     else
-        DeleteFoundEntries(fileList, TNamePattern::Wildcard(ToRawName(mask)));
+        DeleteFoundEntries(fileList, TNamePattern::Wildcard(ToRawName(mask)), progress);
 }

@@ -11,7 +11,13 @@
 //   search is closed.
 // The list shows the folder as it is afterwards. Everything goes through the
 // folder the list holds open, never through a path.
+//
+// A cleaning that lasts opens a progress box showing `progressText` of the
+// number of entries deleted so far (see TTaskProgress); a short one looks
+// just as if there were none.
+
+#include <controls/TaskProgress.h>
 
 class TFileListBox;
 
-void CleanShownFolder(TFileListBox& fileList);
+void CleanShownFolder(TFileListBox& fileList, const TTaskProgress::TStepsText& progressText);

@@ -9,6 +9,8 @@
 #include <filectrl/FileListBox.h>
 #include <filectrl/FilterComboBox.h>
 
+#include <QLocale>
+
 TForm1* Form1 = nullptr;
 QString SavedFFilter;
 QString SavedEFilter;
@@ -23,6 +25,20 @@ public:
     TWaitCursor(const TWaitCursor&) = delete;
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
+
+// What the progress box of a long cleaning says, in the window's language.
+TTaskProgress::TStepsText DeletedCountText(bool french) {
+    if (french) {
+        return [](std::int64_t deleted) {
+            return QStringLiteral("Suppression en cours : %1 fichier(s) supprimé(s)")
+                .arg(QLocale(QLocale::French, QLocale::Canada).toString(deleted));
+        };
+    }
+    return [](std::int64_t deleted) {
+        return QStringLiteral("Erasing: %1 file(s) erased")
+            .arg(QLocale(QLocale::English, QLocale::Canada).toString(deleted));
+    };
+}
 
 } // namespace
 
@@ -51,5 +67,5 @@ void TForm1::NetBtnClick(TObject* /*Sender*/) {
                    0) != TModalResult::mrYes)
         return;
     const TWaitCursor wait;
-    CleanShownFolder(*FileListBox);
+    CleanShownFolder(*FileListBox, DeletedCountText(IsFrench()));
 }

@@ -51,7 +51,8 @@ void CleanThroughTheWindow(benchmark::State& state, const QString& mask, bool wi
             TForm1 window;
             window.FileListBox->SetMask(mask);
             state.ResumeTiming();
-            CleanShownFolder(*window.FileListBox);
+            CleanShownFolder(*window.FileListBox,
+                             [](std::int64_t deleted) { return QString::number(deleted); });
             state.PauseTiming();
             if (window.FileListBox->Count() != 0)
                 state.SkipWithError("files left in the list");

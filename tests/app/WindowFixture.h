@@ -5,6 +5,7 @@
 #include "ModalDialogs.h"
 #include "TempFolder.h"
 
+#include <Application.h>
 #include <MainF.h>
 #include <controls/BitBtn.h>
 #include <filectrl/FileListBox.h>
@@ -30,12 +31,14 @@ protected:
         ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
         window = std::make_unique<TForm1>();
         Form1 = window.get();
+        Application->SetMainForm(window.get());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->activateWindow();
     }
 
     void TearDown() override {
+        Application->SetMainForm(nullptr);
         Form1 = nullptr;
         window.reset();
     }
