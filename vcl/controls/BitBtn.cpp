@@ -3,6 +3,7 @@
 #include "BitBtnGlyphs.h"
 
 #include <Dispatch.h>
+#include <graphics/CrispPixmaps.h>
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -103,10 +104,10 @@ void TBitBtn::UpdateIcon() {
     }
     QIcon icon;
     const QPixmap normal = Frame(strip, count, 0);
-    icon.addPixmap(normal, QIcon::Normal);
-    icon.addPixmap(normal, QIcon::Active);
+    AddCrispPixmaps(icon, normal, QIcon::Normal);
+    AddCrispPixmaps(icon, normal, QIcon::Active);
     if (count >= 2)
-        icon.addPixmap(Frame(strip, count, 1), QIcon::Disabled);
+        AddCrispPixmaps(icon, Frame(strip, count, 1), QIcon::Disabled);
     setIconSize(normal.size());
     setIcon(icon);
 }

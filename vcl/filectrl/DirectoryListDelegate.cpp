@@ -2,6 +2,8 @@
 
 #include "DirectoryListModel.h"
 
+#include <graphics/CrispPixmaps.h>
+
 namespace {
 
 int IndentOf(const QModelIndex& index) {
@@ -23,4 +25,12 @@ QSize TDirectoryListDelegate::sizeHint(const QStyleOptionViewItem& option,
     size.setWidth(size.width() + IndentOf(index));
     size.setHeight(itemHeight_);
     return size;
+}
+
+void TDirectoryListDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                             const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const QVariant decoration = index.data(Qt::DecorationRole);
+    if (decoration.typeId() == QMetaType::QPixmap)
+        option->icon = CrispIcon(decoration.value<QPixmap>());
 }

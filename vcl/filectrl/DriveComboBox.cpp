@@ -5,6 +5,7 @@
 
 #include <Dispatch.h>
 #include <Exception.h>
+#include <graphics/CrispPixmaps.h>
 
 #include <QIcon>
 
@@ -71,7 +72,7 @@ void TDriveComboBox::ListVolumes(std::vector<TVolume> volumes) {
     currentFolders_.clear();
     for (const TVolume& volume : volumes_) {
         currentFolders_.push_back(volume.MountPoint);
-        addItem(QIcon(VolumeGlyph(volume.Kind)), EntryText(volume));
+        addItem(CrispIcon(VolumeGlyph(volume.Kind)), EntryText(volume));
     }
     const RawName cwd = CurrentDirectory();
     if (const TVolume* volume = VolumeOf(volumes_, cwd)) {

@@ -49,18 +49,25 @@ const char* const ramXpm[] = {
 
 } // namespace
 
+// Each picture made once, so that every entry of one kind shows the same
+// pixmap and its icon is made only once.
 QPixmap VolumeGlyph(TVolumeKind kind) {
+    static const QPixmap fixed(fixedXpm);
+    static const QPixmap removable(removableXpm);
+    static const QPixmap network(networkXpm);
+    static const QPixmap optical(opticalXpm);
+    static const QPixmap ram(ramXpm);
     switch (kind) {
     case TVolumeKind::Fixed:
-        return QPixmap(fixedXpm);
+        return fixed;
     case TVolumeKind::Removable:
-        return QPixmap(removableXpm);
+        return removable;
     case TVolumeKind::Network:
-        return QPixmap(networkXpm);
+        return network;
     case TVolumeKind::Optical:
-        return QPixmap(opticalXpm);
+        return optical;
     case TVolumeKind::Ram:
-        return QPixmap(ramXpm);
+        return ram;
     }
-    return QPixmap(fixedXpm);
+    return fixed;
 }
