@@ -20,9 +20,19 @@ void DescribeProgram() {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brivane/brivane.png")));
 }
 
+// The window is laid out in pixels, with pixel-art pictures and a background
+// of one-pixel rings: a whole number of device pixels per pixel keeps them
+// exact. A screen of 144 dpi therefore gets 2, not 1.5, and one of 120 dpi
+// stays at 1; QT_SCALE_FACTOR_ROUNDING_POLICY still overrides this.
+void ChooseScaleFactorRounding() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    ChooseScaleFactorRounding();
     QApplication qtApplication(argc, argv);
     DescribeProgram();
     TApplication application;
