@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <memory>
@@ -289,6 +290,63 @@ TEST_F(DriveSelector, ATreeDestroyedFirstIsNoLongerMoved) {
     ChooseWithKeyboard(Qt::Key_Down);
     EXPECT_EQ(box->Drive(), sharePath);
     EXPECT_EQ(CurrentDirectory(), stickPath + "/start");
+}
+
+// The volumes are read again as the list drops down: one mounted meanwhile
+// appears and can be chosen, one unmounted goes, and the others keep the
+// folders they remember.
+TEST_F(DriveSelector, TheListIsReadAgainWhenItDropsDown) {
+    std::vector<TVolume> mounted = {VolumeAt("/"), VolumeAt(stickPath, TVolumeKind::Removable, "STICK")};
+    tree = new TDirectoryListBox(&window);
+    box = new TDriveComboBox(&window, [&mounted] { return mounted; });
+    box->SetDirList(tree);
+    tree->SetDirectory(CurrentDirectory());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(box->count(), 2);
+
+    mounted.push_back(VolumeAt(sharePath, TVolumeKind::Network));
+    ChooseWithMouse(2);
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(2), QString::fromStdString(sharePath));
+    EXPECT_EQ(tree->Directory(), sharePath);
+    tree->SetDirectory(sharePath + "/deep");
+
+    // The stick goes, a disk comes before the share: the share keeps its
+    // folder, and the selector stays on the volume the tree is on.
+    mounted = {VolumeAt("/"), VolumeAt(sharePath + "/deep/er", TVolumeKind::Optical),
+               VolumeAt(sharePath, TVolumeKind::Network)};
+    std::sort(mounted.begin(), mounted.end(),
+              [](const TVolume& a, const TVolume& b) { return a.MountPoint < b.MountPoint; });
+    box->showPopup();
+    box->hidePopup();
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->Drive(), sharePath);
+    EXPECT_EQ(box->currentText(), QString::fromStdString(sharePath));
+    ChooseWithMouse(0);
+    EXPECT_EQ(tree->Directory(), "/");
+    const int shareIndex = box->findText(QString::fromStdString(sharePath));
+    ChooseWithMouse(shareIndex);
+    EXPECT_EQ(tree->Directory(), sharePath + "/deep");
+}
+
+// Entering the selector with Tab reads the volumes too, so that the arrow
+// keys reach one mounted meanwhile without opening the list.
+TEST_F(DriveSelector, TheListIsReadAgainWhenTheSelectorTakesTheFocus) {
+    std::vector<TVolume> mounted = {VolumeAt("/"), VolumeAt(stickPath)};
+    tree = new TDirectoryListBox(&window);
+    box = new TDriveComboBox(&window, [&mounted] { return mounted; });
+    box->SetDirList(tree);
+    tree->SetDirectory(CurrentDirectory());
+    tree->setFocus();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    mounted.push_back(VolumeAt(sharePath, TVolumeKind::Ram));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(box->hasFocus());
+    ChooseWithKeyboard(Qt::Key_Down);
+    EXPECT_EQ(tree->Directory(), sharePath);
 }
 
 } // namespace

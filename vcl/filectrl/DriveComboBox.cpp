@@ -7,7 +7,11 @@
 #include <Exception.h>
 #include <graphics/CrispPixmaps.h>
 
+#include <QFocusEvent>
 #include <QIcon>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <unistd.h>
@@ -28,13 +32,17 @@ RawName CurrentDirectory() {
 
 } // namespace
 
-TDriveComboBox::TDriveComboBox(QWidget* parent) : TDriveComboBox(parent, MountedVolumes()) {}
+TDriveComboBox::TDriveComboBox(QWidget* parent)
+    : TDriveComboBox(parent, TVolumeSource(&MountedVolumes)) {}
 
 TDriveComboBox::TDriveComboBox(QWidget* parent, std::vector<TVolume> volumes)
-    : TControl<QComboBox>(parent) {
+    : TDriveComboBox(parent, TVolumeSource([volumes = std::move(volumes)] { return volumes; })) {}
+
+TDriveComboBox::TDriveComboBox(QWidget* parent, TVolumeSource source)
+    : TControl<QComboBox>(parent), source_(std::move(source)) {
     setEditable(false);
     setIconSize(QSize(16, 16));
-    ListVolumes(std::move(volumes));
+    ListVolumes(source_());
     connect(this, &QComboBox::activated, this, &TDriveComboBox::VolumeChosen);
 }
 
@@ -67,13 +75,17 @@ void TDriveComboBox::SetDirList(TDirectoryListBox* dirList) {
     FollowTree();
 }
 
+void TDriveComboBox::AddEntries() {
+    for (const TVolume& volume : volumes_)
+        addItem(CrispIcon(VolumeGlyph(volume.Kind)), EntryText(volume));
+}
+
 void TDriveComboBox::ListVolumes(std::vector<TVolume> volumes) {
     volumes_ = std::move(volumes);
     currentFolders_.clear();
-    for (const TVolume& volume : volumes_) {
+    for (const TVolume& volume : volumes_)
         currentFolders_.push_back(volume.MountPoint);
-        addItem(CrispIcon(VolumeGlyph(volume.Kind)), EntryText(volume));
-    }
+    AddEntries();
     const RawName cwd = CurrentDirectory();
     if (const TVolume* volume = VolumeOf(volumes_, cwd)) {
         const auto index = static_cast<std::size_t>(volume - volumes_.data());
@@ -82,6 +94,56 @@ void TDriveComboBox::ListVolumes(std::vector<TVolume> volumes) {
     } else {
         SelectVolume(-1);
     }
+}
+
+void TDriveComboBox::showPopup() {
+    RefreshVolumes();
+    QComboBox::showPopup();
+}
+
+void TDriveComboBox::focusInEvent(QFocusEvent* event) {
+    // Closing the list gives the focus back: the volumes were read as it opened.
+    if (event->reason() != Qt::PopupFocusReason)
+        RefreshVolumes();
+    QComboBox::focusInEvent(event);
+}
+
+void TDriveComboBox::RefreshVolumes() {
+    std::vector<TVolume> fresh = source_();
+    const auto same = [](const TVolume& a, const TVolume& b) {
+        return a.MountPoint == b.MountPoint && a.Label == b.Label && a.Kind == b.Kind &&
+               a.Device == b.Device;
+    };
+    if (std::equal(fresh.begin(), fresh.end(), volumes_.begin(), volumes_.end(), same))
+        return;
+
+    std::vector<RawName> folders;
+    folders.reserve(fresh.size());
+    for (const TVolume& volume : fresh) {
+        const auto kept = std::find_if(volumes_.begin(), volumes_.end(), [&](const TVolume& old) {
+            return old.MountPoint == volume.MountPoint;
+        });
+        folders.push_back(kept == volumes_.end()
+                              ? volume.MountPoint
+                              : currentFolders_[static_cast<std::size_t>(kept - volumes_.begin())]);
+    }
+    const RawName drive = Drive();
+    volumes_ = std::move(fresh);
+    currentFolders_ = std::move(folders);
+    {
+        const QSignalBlocker quiet(this);
+        clear();
+        AddEntries();
+    }
+    SelectVolume(-1);
+    if (dirList_) {
+        FollowTree();
+        return;
+    }
+    const auto still = std::find_if(volumes_.begin(), volumes_.end(),
+                                    [&](const TVolume& volume) { return volume.MountPoint == drive; });
+    if (still != volumes_.end())
+        SelectVolume(static_cast<int>(still - volumes_.begin()));
 }
 
 void TDriveComboBox::VolumeChosen(int index) {

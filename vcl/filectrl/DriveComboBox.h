@@ -10,9 +10,12 @@
 // selector follows it to the volume of its folder and remembers that folder.
 //
 // The volumes are listed when the selector is created; the one selected then
-// is the volume of the process's current directory. When the folder a volume
-// remembers has gone by the time the volume is chosen again, the tree opens
-// at the volume's mount point instead.
+// is the volume of the process's current directory. They are read again each
+// time the list drops down or the selector takes the focus, so that a volume
+// mounted meanwhile (a stick plugged in) appears and one unmounted goes; the
+// volumes still there keep the folders they remember. When the folder a
+// volume remembers has gone by the time the volume is chosen again, the tree
+// opens at the volume's mount point instead.
 
 #include "Volumes.h"
 
@@ -22,16 +25,22 @@
 #include <QComboBox>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 class TDirectoryListBox;
+
+// Where the selector reads the volumes from, each time it lists them.
+using TVolumeSource = std::function<std::vector<TVolume>()>;
 
 class TDriveComboBox : public TControl<QComboBox> {
     Q_OBJECT
 public:
     // Lists the machine's mounted volumes.
     explicit TDriveComboBox(QWidget* parent = nullptr);
-    // Lists `volumes` instead, in their order.
+    // Lists the volumes `source` gives instead, in their order.
+    TDriveComboBox(QWidget* parent, TVolumeSource source);
+    // Lists always the same `volumes`.
     TDriveComboBox(QWidget* parent, std::vector<TVolume> volumes);
     ~TDriveComboBox() override;
 
@@ -49,13 +58,23 @@ public:
     // What an entry shows for `volume`.
     static QString EntryText(const TVolume& volume);
 
+    // Drops the list down, read again.
+    void showPopup() override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void ListVolumes(std::vector<TVolume> volumes);
+    // Reads the volumes again; changes the entries only when they differ.
+    void RefreshVolumes();
+    void AddEntries();
     void VolumeChosen(int index);
     void MoveTreeTo(std::size_t index);
     void FollowTree();
     void SelectVolume(int index);
 
+    TVolumeSource source_;
     std::vector<TVolume> volumes_;
     // The current folder of each volume, by the index of its entry.
     std::vector<RawName> currentFolders_;
