@@ -4,10 +4,14 @@
 #include "MainF.h"
 
 #include <Application.h>
+#include <SessionBus.h>
 #include <Version.h>
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -32,6 +36,8 @@ void ChooseScaleFactorRounding() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::string note = LeaveASilentSessionBusAside(); !note.empty())
+        std::fprintf(stderr, "%s\n", note.c_str());
     ChooseScaleFactorRounding();
     QApplication qtApplication(argc, argv);
     DescribeProgram();
