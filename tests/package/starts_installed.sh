@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts an installed Brivane through its link in <root>/bin under Xvfb, in
-# French and in English, with a broken desktop: a D-Bus session that does not
-# answer, no icon theme, a home and a runtime folder that do not exist. Each
+# French and in English, with a broken desktop: a D-Bus session that takes
+# connections and never answers (SILENT_BUS, the program that plays it), no
+# icon theme, a home and a runtime folder that do not exist. Each
 # time the window must appear with the program's icon and the window class
 # that the installed desktop entry names (so docks match the window with the
 # entry), and the help key must open that language's help file, found beside
@@ -9,6 +10,7 @@
 # the close key close again.
 set -euo pipefail
 link=${1:?usage: starts_installed.sh <root>/bin/brivane}
+silent_bus=${SILENT_BUS:?SILENT_BUS must name the silent_bus program}
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     export INSIDE_XVFB=1
@@ -20,7 +22,13 @@ entry=$(ls "$root"/share/applications/*.desktop)
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+"$silent_bus" "$folder/bus" &
+bus=$!
+trap 'kill "$bus" 2>/dev/null || true; rm -rf "$folder"' EXIT
+for _ in $(seq 1 100); do
+    [ -S "$folder/bus" ] && break
+    sleep 0.05
+done
 cd "$folder"
 
 status=0
@@ -32,7 +40,7 @@ for language in "fr_FR.UTF-8 alt+a Aide_de_Brivane alt+f" "en_US.UTF-8 alt+h Bri
     title=${title//_/ }
     env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
         HOME=/nonexistent XDG_DATA_DIRS=/nonexistent XDG_CONFIG_DIRS=/nonexistent \
-        XDG_RUNTIME_DIR=/nonexistent DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus \
+        XDG_RUNTIME_DIR=/nonexistent DBUS_SESSION_BUS_ADDRESS=unix:path=$folder/bus \
         LC_ALL="$locale" LANG="$locale" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
         "$link" 2>"$folder/stderr" &
     pid=$!
