@@ -1,5 +1,8 @@
 #include "SessionBus.h"
 
+#include "FileDescriptor.h"
+#include "HexDigit.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
@@ -12,32 +15,6 @@
 
 namespace {
 
-// An open file descriptor, closed with the scope.
-class TSocket {
-public:
-    explicit TSocket(int fd) : fd_(fd) {}
-    ~TSocket() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TSocket(const TSocket&) = delete;
-    TSocket& operator=(const TSocket&) = delete;
-    int Fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // A value of an address entry with its %XX escapes undone; nothing when an
 // escape is malformed.
 std::optional<std::string> Unescaped(std::string_view value) {
@@ -49,8 +26,8 @@ std::optional<std::string> Unescaped(std::string_view value) {
         }
         if (i + 2 >= value.size())
             return std::nullopt;
-        const int high = HexValue(value[i + 1]);
-        const int low = HexValue(value[i + 2]);
+        const int high = HexDigitValue(value[i + 1]);
+        const int low = HexDigitValue(value[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
         text += static_cast<char>(high * 16 + low);
@@ -106,28 +83,28 @@ bool WaitFor(int fd, short events, std::chrono::milliseconds timeout) {
 
 std::optional<TBusAnswer> Ask(const sockaddr_un& address, socklen_t length,
                               std::chrono::milliseconds timeout) {
-    const TSocket socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (socket.Fd() < 0)
+    const TFileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (socket.Get() < 0)
         return std::nullopt;
-    if (::connect(socket.Fd(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+    if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), length) != 0) {
         if (errno != EAGAIN && errno != EINPROGRESS)
             return std::nullopt; // nothing listens there: a client tries the next entry
-        if (!WaitFor(socket.Fd(), POLLOUT, timeout))
+        if (!WaitFor(socket.Get(), POLLOUT, timeout))
             return TBusAnswer::Silent;
         int failure = 0;
         socklen_t size = sizeof failure;
-        if (::getsockopt(socket.Fd(), SOL_SOCKET, SO_ERROR, &failure, &size) != 0 || failure != 0)
+        if (::getsockopt(socket.Get(), SOL_SOCKET, SO_ERROR, &failure, &size) != 0 || failure != 0)
             return std::nullopt;
     }
     // A client opens with one nul byte, then its first line; a bus answers an
     // AUTH without a mechanism with the list of those it accepts.
     static constexpr char opening[] = "\0AUTH\r\n";
-    if (::send(socket.Fd(), opening, sizeof opening - 1, MSG_NOSIGNAL) != sizeof opening - 1)
+    if (::send(socket.Get(), opening, sizeof opening - 1, MSG_NOSIGNAL) != sizeof opening - 1)
         return TBusAnswer::Unknown;
-    if (!WaitFor(socket.Fd(), POLLIN, timeout))
+    if (!WaitFor(socket.Get(), POLLIN, timeout))
         return TBusAnswer::Silent;
     char answer[64];
-    return ::recv(socket.Fd(), answer, sizeof answer, 0) > 0 ? TBusAnswer::Answers
+    return ::recv(socket.Get(), answer, sizeof answer, 0) > 0 ? TBusAnswer::Answers
                                                               : TBusAnswer::Unknown;
 }
 

@@ -1,5 +1,7 @@
 #include "Volumes.h"
 
+#include <HexDigit.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -85,24 +87,14 @@ RawName UnescapeOctal(std::string_view field) {
     return result;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // udev names its by-label links with unsafe bytes written "\xHH".
 RawName UnescapeUdev(std::string_view name) {
     RawName result;
     result.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (name[i] == '\\' && name.size() - i >= 4 && name[i + 1] == 'x' &&
-            HexValue(name[i + 2]) >= 0 && HexValue(name[i + 3]) >= 0) {
-            result.push_back(static_cast<char>(HexValue(name[i + 2]) * 16 + HexValue(name[i + 3])));
+            HexDigitValue(name[i + 2]) >= 0 && HexDigitValue(name[i + 3]) >= 0) {
+            result.push_back(static_cast<char>(HexDigitValue(name[i + 2]) * 16 + HexDigitValue(name[i + 3])));
             i += 3;
         } else {
             result.push_back(name[i]);

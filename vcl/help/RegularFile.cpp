@@ -1,5 +1,7 @@
 #include "RegularFile.h"
 
+#include <FileDescriptor.h>
+
 #include <QFile>
 
 #include <algorithm>
@@ -29,22 +31,6 @@ QString TooLarge(qsizetype maxSize) {
     return QStringLiteral("fichier trop grand (plus de %1 octets)").arg(maxSize);
 }
 
-// Closes the descriptor on every way out.
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
-    ~TDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 TFileContents ReadRegularFile(const QString& path, qsizetype maxSize) {
@@ -54,7 +40,7 @@ TFileContents ReadRegularFile(const QString& path, qsizetype maxSize) {
         return result;
     }
     // O_NONBLOCK: opening a fifo for reading would otherwise wait for a writer.
-    const TDescriptor file(
+    const TFileDescriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.Get() < 0) {
         result.Error = OpenError(errno);
