@@ -1,11 +1,14 @@
 // Long cleanings of a large real folder through the real window: the progress
 // box, the window repainting, and input thrown away until the end.
 
+#include "EventCounter.h"
 #include "WindowFixture.h"
 
 #include <controls/TaskProgress.h>
 
 #include <QTimer>
+
+#include <optional>
 
 using Names = std::vector<std::string>;
 
@@ -42,14 +45,7 @@ protected:
     // a click on Clean and a key in the list.
     DuringTheCleaning CleanWatching(const QStringList& answers) {
         DuringTheCleaning seen;
-        struct PaintCounter : QObject {
-            int& count;
-            explicit PaintCounter(int& c) : count(c) {}
-            bool eventFilter(QObject*, QEvent* event) override {
-                count += event->type() == QEvent::Paint;
-                return false;
-            }
-        } counter(seen.windowPaints);
+        std::optional<EventCounter> paints;
         QTimer watch;
         watch.setInterval(0);
         bool triedInput = false;
@@ -58,7 +54,9 @@ protected:
             if (!modal || modal->objectName() != QStringLiteral("ProgressBox"))
                 return;
             seen.texts << static_cast<TProgressBox*>(modal)->Text();
-            window->installEventFilter(&counter);
+            if (!paints)
+                paints.emplace(window.get(), QEvent::Paint);
+            seen.windowPaints = paints->Count(); // those while the box was open
             window->update();
             if (triedInput)
                 return;
@@ -70,7 +68,6 @@ protected:
         watch.start();
         const auto boxes = ClickClean(answers);
         watch.stop();
-        window->removeEventFilter(&counter);
         EXPECT_EQ(boxes.size(), static_cast<std::size_t>(answers.size()));
         return seen;
     }

@@ -1,6 +1,8 @@
 // A long task on the GUI thread: the progress box, the events handled
 // meanwhile, and the input thrown away, on real widgets with real input.
 
+#include "EventCounter.h"
+
 #include <Application.h>
 #include <Form.h>
 #include <controls/TaskProgress.h>
@@ -100,16 +102,7 @@ TEST_F(LongTask, TheBoxIsCentredOnTheScreen) {
 // during the task or after it; input works again once it has ended.
 TEST_F(LongTask, WindowsRepaintButInputIsThrownAway) {
     TTaskProgress::SetTiming({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
-    int paints = 0;
-    struct PaintCounter : QObject {
-        int& count;
-        explicit PaintCounter(int& c) : count(c) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    } counter(paints);
-    form_.installEventFilter(&counter);
+    const EventCounter paints(&form_, QEvent::Paint);
     bool tried = false;
     bool closeRefused = false;
     bool boxStayed = false;
@@ -124,9 +117,8 @@ TEST_F(LongTask, WindowsRepaintButInputIsThrownAway) {
         boxStayed = progress.Box()->isVisible();
         closeRefused = !form_.close();
     });
-    form_.removeEventFilter(&counter);
     ASSERT_TRUE(tried);
-    EXPECT_GT(paints, 0);
+    EXPECT_GT(paints.Count(), 0);
     EXPECT_EQ(clicks_, 0);
     EXPECT_EQ(field_->text(), QString());
     EXPECT_TRUE(form_.isVisible());
