@@ -13,8 +13,7 @@
 #include <filectrl/DriveComboBox.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FilterComboBox.h>
-
-#include <unistd.h>
+#include <fs/CurrentDirectory.h>
 
 #include <string>
 
@@ -30,17 +29,6 @@ TLabel* MakeCaption(QWidget* parent, int left, int top, int width, int height,
     label->SetTransparent(true);
     label->SetFont(CaptionFont);
     return label;
-}
-
-RawName CurrentDirectory() {
-    std::string path(4096, '\0');
-    while (!::getcwd(path.data(), path.size())) {
-        if (errno != ERANGE)
-            return "/";
-        path.resize(path.size() * 2);
-    }
-    path.resize(path.find('\0'));
-    return path;
 }
 
 } // namespace
@@ -175,5 +163,7 @@ void TForm1::BuildForm() {
     DriveComboBox->SetDirList(DirectoryListBox);
 
     // Every file-system control opens on the process's current directory.
-    DirectoryListBox->SetDirectory(CurrentDirectory());
+    // A current directory that has gone leaves the tree at the root.
+    const RawName current = CurrentDirectory();
+    DirectoryListBox->SetDirectory(current.empty() ? RawName("/") : current);
 }

@@ -5,6 +5,7 @@
 
 #include <Dispatch.h>
 #include <Exception.h>
+#include <fs/CurrentDirectory.h>
 #include <fs/DeleteFile.h>
 #include <fs/Folder.h>
 
@@ -12,19 +13,12 @@
 #include <QMouseEvent>
 
 #include <cerrno>
-#include <cstdlib>
 #include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-
-// The process's current directory, canonical; empty with errno set on failure.
-RawName CurrentDirectory() {
-    const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
-    return path ? RawName(path.get()) : RawName();
-}
 
 // Enters `path` and returns the canonical path of the folder entered. On any
 // failure the current directory is left as it was and EInOutError raised.

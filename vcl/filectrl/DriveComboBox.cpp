@@ -5,6 +5,7 @@
 
 #include <Dispatch.h>
 #include <Exception.h>
+#include <fs/CurrentDirectory.h>
 #include <graphics/CrispPixmaps.h>
 
 #include <QFocusEvent>
@@ -12,25 +13,6 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
-
-#include <cerrno>
-#include <unistd.h>
-
-namespace {
-
-// The process's current directory; empty when it has no name any more
-// (removed while we were in it).
-RawName CurrentDirectory() {
-    std::string buffer(256, '\0');
-    while (!::getcwd(buffer.data(), buffer.size())) {
-        if (errno != ERANGE)
-            return {};
-        buffer.resize(buffer.size() * 2);
-    }
-    return RawName(buffer.c_str());
-}
-
-} // namespace
 
 TDriveComboBox::TDriveComboBox(QWidget* parent)
     : TDriveComboBox(parent, TVolumeSource(&MountedVolumes)) {}
