@@ -5,10 +5,8 @@
 #include "Cleaning.h"
 #include "MainF.h"
 
-#include <Application.h>
 #include <filectrl/FileListBox.h>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -99,14 +97,3 @@ void BM_FindDelete(benchmark::State& state) {
 BENCHMARK(BM_CleanMatchingEntries)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CleanAllListedFiles)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_FindDelete)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApplication(argc, argv);
-    TApplication application;
-    application.SetTitle(QStringLiteral("Brivane"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 // Reading a folder of 100,000 files into the file list, sorting 100,000
 // names, and painting the shown list; with the heap the list keeps.
 
-#include <Application.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FileListOrder.h>
 
@@ -122,13 +121,3 @@ BENCHMARK(BM_ReadOneInTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTwoPatterns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortNames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintShownList)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApplication(argc, argv);
-    TApplication application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

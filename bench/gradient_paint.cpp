@@ -3,37 +3,13 @@
 // part of it. The repaint must stay within twice the copy, with no rendering
 // and no allocation (counted through operator new).
 
+#include "AllocationCount.h"
+
 #include <DfGradient.h>
 #include <graphics/PainterCanvas.h>
 
-#include <Application.h>
-
-#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -67,10 +43,10 @@ void BM_Paint(benchmark::State& state) {
                           QPalette());
     control.Paint(canvas); // the first read of the bitmap ends its rendering
     const int rendersBefore = control.renders;
-    const long allocationsBefore = allocations.load();
+    const long allocationsBefore = AllocationCount();
     for (auto _ : state)
         control.Paint(canvas);
-    const long allocated = allocations.load() - allocationsBefore;
+    const long allocated = AllocationCount() - allocationsBefore;
     state.counters["allocations"] = static_cast<double>(allocated);
     state.counters["renders"] = control.renders - rendersBefore;
     state.SetBytesProcessed(state.iterations() * area.width() * area.height() * 4);
@@ -90,13 +66,3 @@ void BM_BlockCopy(benchmark::State& state) {
 BENCHMARK(BM_BlockCopy)->Arg(0)->Arg(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApplication(argc, argv);
-    TApplication application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

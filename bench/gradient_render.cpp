@@ -3,37 +3,13 @@
 // and at twice it; what the painters cost without any filling (they must not
 // allocate); and one channel step done both ways.
 
+#include "AllocationCount.h"
+
 #include <ChannelStep.h>
 #include <DfGradient.h>
 #include <GradientPainters.h>
 
-#include <Application.h>
-
-#include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -83,12 +59,12 @@ void BM_PaintersAlone(benchmark::State& state) {
     TGradient gradient;
     SetWindowSettings(gradient);
     CountingCanvas canvas;
-    const long allocationsBefore = allocations.load();
+    const long allocationsBefore = AllocationCount();
     for (auto _ : state) {
         DrawGradient(canvas, {0, 0, 434, 324}, gradient);
         benchmark::DoNotOptimize(canvas.last);
     }
-    const long allocated = allocations.load() - allocationsBefore;
+    const long allocated = AllocationCount() - allocationsBefore;
     state.counters["allocations"] = static_cast<double>(allocated);
     state.counters["shapes"] =
         benchmark::Counter(static_cast<double>(canvas.shapes), benchmark::Counter::kAvgIterations);
@@ -109,13 +85,3 @@ BENCHMARK(BM_ChannelStep<TExactChannelStep>);
 BENCHMARK(BM_ChannelStep<TLongDoubleChannelStep>);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApplication(argc, argv);
-    TApplication application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

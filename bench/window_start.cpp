@@ -5,7 +5,6 @@
 
 #include "MainF.h"
 
-#include <Application.h>
 #include <filectrl/FileListBox.h>
 
 #include <QApplication>
@@ -57,14 +56,3 @@ void BM_ShowWindowIn100000Files(benchmark::State& state) { ShowWindowIn(state, 1
 
 BENCHMARK(BM_ShowWindowInEmptyFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowWindowIn100000Files)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApplication(argc, argv);
-    TApplication application;
-    application.SetTitle(QStringLiteral("Brivane"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
