@@ -2,15 +2,12 @@
 // Draws the directory tree's items at the tree's item height, each indented
 // by its level (DirectoryLevelRole).
 
-#include <QStyledItemDelegate>
+#include "ListItemDelegate.h"
 
-class TDirectoryListDelegate : public QStyledItemDelegate {
+class TDirectoryListDelegate : public TListItemDelegate {
     Q_OBJECT
 public:
-    explicit TDirectoryListDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
-
-    int ItemHeight() const { return itemHeight_; }
-    void SetItemHeight(int itemHeight) { itemHeight_ = itemHeight; }
+    explicit TDirectoryListDelegate(QObject* parent = nullptr) : TListItemDelegate(parent) {}
 
     // Pixels of indentation per level.
     static constexpr int IndentPerLevel = 8;
@@ -18,11 +15,4 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-protected:
-    // Gives the item's picture crisp copies for screens of higher density.
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-
-private:
-    int itemHeight_ = 16;
 };

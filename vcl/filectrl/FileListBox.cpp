@@ -8,7 +8,7 @@
 
 TFileListBox::TFileListBox(QWidget* parent)
     : TControl<QListView>(parent), model_(new TFileListModel(this)),
-      delegate_(new TFileListDelegate(this)) {
+      delegate_(new TListItemDelegate(this)) {
     setModel(model_);
     setItemDelegate(delegate_);
     setUniformItemSizes(true);

@@ -12,7 +12,7 @@
 // is empty. Names are kept as the bytes on disk; the text shown is a
 // decoding for the eye only.
 
-#include "FileListDelegate.h"
+#include "ListItemDelegate.h"
 #include "FileListModel.h"
 
 #include <Control.h>
@@ -98,5 +98,5 @@ private:
     int deferrals_ = 0;
     bool stale_ = false;
     TFileListModel* model_;
-    TFileListDelegate* delegate_;
+    TListItemDelegate* delegate_;
 };

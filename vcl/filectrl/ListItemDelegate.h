@@ -1,12 +1,14 @@
 #pragma once
-// Draws the file list's items as Qt does, at the list's item height.
+// Draws the items of the file list and the directory tree as Qt does, at the
+// list's item height, each picture with crisp copies for screens of higher
+// density (see CrispIcon); the models give plain pixmaps.
 
 #include <QStyledItemDelegate>
 
-class TFileListDelegate : public QStyledItemDelegate {
+class TListItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit TFileListDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    explicit TListItemDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
 
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int itemHeight) { itemHeight_ = itemHeight; }
@@ -14,7 +16,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
-    // Gives the item's picture crisp copies for screens of higher density.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
