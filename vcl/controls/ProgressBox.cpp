@@ -4,8 +4,6 @@
 
 #include <Application.h>
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -35,9 +33,3 @@ void TProgressBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     MoveToScreenCentre(this);
 }
-
-// The task it reports cannot be stopped halfway, so neither closing the box
-// nor Escape ends it.
-void TProgressBox::closeEvent(QCloseEvent* event) { event->ignore(); }
-
-void TProgressBox::keyPressEvent(QKeyEvent* event) { event->ignore(); }

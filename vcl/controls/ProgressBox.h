@@ -1,8 +1,8 @@
 #pragma once
 // A small box that tells how far a long task has gone: one line of text under
 // the program's title, centred on the screen, with no button. It shows
-// application-modal and the user cannot close it; its owner hides it when the
-// task ends.
+// application-modal; its owner keeps the user from closing it (see
+// TTaskProgress) and closes it when the task ends.
 
 #include <QDialog>
 
@@ -17,8 +17,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* text_;

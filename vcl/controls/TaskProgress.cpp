@@ -15,11 +15,6 @@ TTaskProgress::TTaskProgress(TStepsText text)
     clock_.start();
 }
 
-TTaskProgress::~TTaskProgress() {
-    if (box_)
-        box_->hide();
-}
-
 void TTaskProgress::Advance() {
     ++done_;
     const std::chrono::milliseconds elapsed{clock_.elapsed()};

@@ -40,7 +40,6 @@ public:
     static void SetTiming(TTiming timing);
 
     explicit TTaskProgress(TStepsText text);
-    ~TTaskProgress();
     TTaskProgress(const TTaskProgress&) = delete;
     TTaskProgress& operator=(const TTaskProgress&) = delete;
 
