@@ -89,7 +89,8 @@ ModalWatchdog::ModalWatchdog() {
             ticks_ = 0;
             return;
         }
-        if (modal && ++ticks_ >= 50) {
+        // A progress box stays as long as its task does: nobody answers it.
+        if (AwaitsAnAnswer(modal) && ++ticks_ >= 50) {
             ADD_FAILURE() << "a modal dialog (" << modal->windowTitle().toStdString()
                           << ") stayed open with nobody to answer it";
             if (auto* dialog = qobject_cast<QDialog*>(modal))

@@ -79,8 +79,9 @@ private:
     ModalAnswer answer_;
 };
 
-// Closes any modal dialog left open for several seconds and fails the test,
-// so that a dialog nobody answers cannot hang the run.
+// Closes any modal dialog left waiting for an answer for several seconds and
+// fails the test, so that a dialog nobody answers cannot hang the run. A
+// progress box awaits no answer and is left alone.
 class ModalWatchdog {
 public:
     ModalWatchdog();
