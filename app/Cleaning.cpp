@@ -5,35 +5,64 @@
 #include <fs/DeleteFile.h>
 #include <fs/DirectorySearch.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Deleting the list's first file and reading the list again, over and over,
-// deletes the listed files in the list's order. The list is read once at the
-// end instead; a later name that has vanished meanwhile is skipped, as a fresh
-// read would not have listed it. The first failure ends the loop silently,
-// as does an empty list.
-void DeleteListedFiles(TFileListBox& fileList, TTaskProgress& progress) {
+constexpr int kFileNotFound = 2;
+
+// The first entry a cleaning could not delete; the cleaning goes on past
+// it and reports it once, at its end.
+class TFirstRefusal {
+public:
+    void Keep(const EInOutError& failure) {
+        if (!first_)
+            first_ = failure;
+    }
+    void Report() const {
+        if (first_)
+            throw *first_;
+    }
+
+private:
+    std::optional<EInOutError> first_;
+};
+
+// Deletes entries one at a time. An entry that vanished meanwhile (another
+// program or another cleaning took it) is no refusal: it is gone, as the
+// user wanted.
+class TDeletions {
+public:
+    TDeletions(const TFolder& folder, TTaskProgress& progress, TFirstRefusal& refusal)
+        : folder_(folder), progress_(progress), refusal_(refusal) {}
+
+    void Delete(const RawName& name) {
+        try {
+            DeleteEntry(folder_, name);
+            progress_.Advance();
+        } catch (const EInOutError& failure) {
+            if (failure.ErrorCode() != kFileNotFound)
+                refusal_.Keep(failure);
+        }
+    }
+    void Refused(const EInOutError& failure) { refusal_.Keep(failure); }
+
+private:
+    const TFolder& folder_;
+    TTaskProgress& progress_;
+    TFirstRefusal& refusal_;
+};
+
+// The listed files, in the list's order, as they were listed when the user
+// confirmed.
+void DeleteListedFiles(const TFileListBox& fileList, TDeletions& deletions) {
     std::vector<RawName> names;
     names.reserve(static_cast<std::size_t>(fileList.Count()));
     for (int index = 0; index < fileList.Count(); ++index)
         names.push_back(fileList.Item(index));
-
-    const TFileListBox::TDeferredUpdate readOnceAtTheEnd(fileList);
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        try {
-            DeleteEntry(fileList.Folder(), names[index]);
-            fileList.Update();
-            progress.Advance();
-        } catch (const EInOutError& failure) {
-            if (failure.ErrorCode() == 2 && index > 0)
-                continue;
-            break;
-        } catch (const Exception&) {
-            break;
-        }
-    }
+    for (const RawName& name : names)
+        deletions.Delete(name);
 }
 
 // Ends an open search whichever way the scope is left.
@@ -48,30 +77,44 @@ private:
     TSearchRec& search_;
 };
 
-void DeleteFoundEntries(TFileListBox& fileList, const TNamePattern& pattern,
-                        TTaskProgress& progress) {
-    const TFileListBox::TDeferredUpdate readOnceAtTheEnd(fileList);
+// Every entry the search finds, in the order the folder gives them; a
+// folder that could not be read to the end is a refusal too.
+void DeleteFoundEntries(const TFolder& folder, const TNamePattern& pattern, TDeletions& deletions) {
     TSearchRec search;
     const TSearchCloser closer(search);
-    int result = FindFirst(fileList.Folder(), pattern, faAnyFile, search);
+    int result = FindFirst(folder, pattern, faAnyFile, search);
     while (result == 0) {
-        DeleteEntry(fileList.Folder(), search.Name);
-        fileList.Update();
-        progress.Advance();
+        deletions.Delete(search.Name);
         result = FindNext(search);
     }
+    if (result != ERROR_NO_MORE_FILES)
+        deletions.Refused(search.Error != 0 ? InOutErrorForErrno(search.Error)
+                                            : EInOutError(result));
 }
 
 } // namespace
 
 void CleanShownFolder(TFileListBox& fileList, const TTaskProgress::TStepsText& progressText) {
-    TTaskProgress progress(progressText);
+    const TFolder& folder = fileList.Folder();
     const QString mask = fileList.Mask();
     const std::optional<RawName> selected = fileList.SelectedName();
-    if (mask == QStringLiteral("*.*") && !selected)
-        DeleteListedFiles(fileList, progress);
-    else if (selected)
-        DeleteFoundEntries(fileList, TNamePattern::Exact(*selected), progress);
-    else
-        DeleteFoundEntries(fileList, TNamePattern::Wildcard(ToRawName(mask)), progress);
+    TFirstRefusal refusal;
+    {
+        TTaskProgress progress(progressText);
+        const TFileListBox::TDeferredUpdate readOnceAtTheEnd(fileList);
+        TDeletions deletions(folder, progress, refusal);
+        if (const int error = folder.ReadError())
+            deletions.Refused(InOutErrorForErrno(error));
+        else if (mask == QStringLiteral("*.*") && !selected)
+            DeleteListedFiles(fileList, deletions);
+        else if (selected)
+            DeleteFoundEntries(folder, TNamePattern::Exact(*selected), deletions);
+        else
+            DeleteFoundEntries(folder, TNamePattern::Mask(ToRawName(mask)), deletions);
+        // Read once the deferral ends: the list shows the folder as it is
+        // now, after a cleaning that deleted nothing too.
+        fileList.Update();
+    }
+    // Reported once the progress box has closed and the list is read again.
+    refusal.Report();
 }

@@ -64,7 +64,7 @@ void BM_SearchAndDeleteEveryMatch(benchmark::State& state) {
         scratch.Fill(static_cast<int>(state.range(0)), ".~pa");
         state.ResumeTiming();
         TSearchRec search;
-        for (int result = FindFirst(folder, TNamePattern::Wildcard("*.~??"), faAnyFile, search);
+        for (int result = FindFirst(folder, TNamePattern::Mask("*.~??"), faAnyFile, search);
              result == 0; result = FindNext(search))
             DeleteEntry(folder, search.Name);
         FindClose(search);

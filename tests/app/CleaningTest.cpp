@@ -105,7 +105,7 @@ TEST_F(Cleaning, EmptyListStillAsksThenDeletesNothingSilently) {
     EXPECT_EQ(folder.Names(), (Names{"keep.txt"}));
 }
 
-TEST_F(Cleaning, AllFilesStopsSilentlyAtAReadOnlyFile) {
+TEST_F(Cleaning, AllFilesGoesPastAReadOnlyFileAndReportsIt) {
     folder.File("a.txt");
     folder.File("b.txt");
     folder.File("c.txt", "x", /*readOnly=*/true);
@@ -116,12 +116,16 @@ TEST_F(Cleaning, AllFilesStopsSilentlyAtAReadOnlyFile) {
     window->FileListBox->SetMask(QStringLiteral("*.*"));
     ASSERT_EQ(Listed(), (Names{"a.txt", "b.txt", "c.txt", "d.txt"}));
 
-    const auto boxes = ClickClean({Yes});
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        const auto boxes = ClickClean({Yes, Ok});
 
-    EXPECT_EQ(boxes.size(), 1u) << "no message for the list-driven cleaning";
-    EXPECT_EQ(folder.Names(), (Names{".e.txt", "c.txt", "d.txt", "f"}));
-    EXPECT_EQ(Listed(), (Names{"c.txt", "d.txt"}));
-    EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, QStringLiteral("Accès au fichier refusé."));
+        EXPECT_EQ(folder.Names(), (Names{".e.txt", "c.txt", "f"}));
+        EXPECT_EQ(Listed(), (Names{"c.txt"}));
+        EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
+    }
 }
 
 TEST_F(Cleaning, AllFilesDeletesOnlyWhatTheListShows) {
@@ -196,34 +200,37 @@ TEST_F(Cleaning, AFocusedItemDeselectedMeansNoSelection) {
     EXPECT_EQ(folder.Names(), (Names{"keep.txt"}));
 }
 
-TEST_F(Cleaning, AMatchingFolderStopsTheSearchWithAMessage) {
-    for (const char* name : {"a.~pa", "b.~pa", "c.~pa", "d.~pa", "e.~pa", "f.~pa"})
-        folder.File(name);
-    folder.Folder("dir.~pa");
-    OpenWindow();
-    const Names order = InDirectoryOrder(folder.Path());
+// A hundred matching files with a folder and a read-only file among them:
+// whichever way the cleaning goes, every file that can go goes at the first
+// press, and the refusal is reported at each press.
+TEST_F(Cleaning, ARefusedEntryNoLongerBlocksTheOthers) {
+    // "*.~??" takes the search's way, "*.*" the list's.
+    for (const char* mask : {"*.~??", "*.*"}) {
+        SCOPED_TRACE(mask);
+        TempFolder many;
+        for (int index = 0; index < 100; ++index)
+            many.File("f" + std::to_string(index) + ".~ab");
+        many.Folder("x.~ab");
+        many.File("ro.~ab", "x", /*readOnly=*/true);
+        OpenWindow();
+        window->DirectoryListBox->SetDirectory(many.Path());
+        window->FileListBox->SetMask(QString::fromUtf8(mask));
 
-    const auto boxes = ClickClean({Yes, Ok});
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE("press " + std::to_string(press));
+            const auto boxes = ClickClean({Yes, Ok});
 
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].caption, QStringLiteral("Brivane"));
-    EXPECT_EQ(boxes[1].text, QStringLiteral("Accès au fichier refusé."));
-    EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
-    EXPECT_EQ(boxes[1].buttons, (QStringList{Ok}));
-    // The entries found before the folder are gone, those after it stay.
-    Names expected;
-    bool afterFolder = false;
-    for (const std::string& name : order) {
-        afterFolder = afterFolder || name == "dir.~pa";
-        if (afterFolder)
-            expected.push_back(name);
+            ASSERT_EQ(boxes.size(), 2u);
+            EXPECT_EQ(boxes[1].caption, QStringLiteral("Brivane"));
+            EXPECT_EQ(boxes[1].text, QStringLiteral("Accès au fichier refusé."));
+            EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
+            EXPECT_EQ(boxes[1].buttons, (QStringList{Ok}));
+            EXPECT_EQ(many.Names(), (Names{"ro.~ab", "x.~ab"}));
+            EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
+        }
+        TearDown();
+        ::chmod(many.PathOf("ro.~ab").c_str(), 0644);
     }
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(folder.Names(), expected);
-    Names listed = expected;
-    listed.erase(std::find(listed.begin(), listed.end(), "dir.~pa"));
-    EXPECT_EQ(Listed(), listed);
-    EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
 }
 
 TEST_F(Cleaning, TheFailureIsReportedOnlyOnceTheCursorIsBack) {
@@ -238,17 +245,37 @@ TEST_F(Cleaning, TheFailureIsReportedOnlyOnceTheCursorIsBack) {
     EXPECT_TRUE(folder.Exists("a.~pa"));
 }
 
-TEST_F(Cleaning, ASemicolonMaskListsEachPatternButTheSearchTakesItWhole) {
-    folder.File("x.a");
-    folder.File("y.b");
-    folder.File("p.a;q.b");
-    OpenWindow();
-    window->FileListBox->SetMask(QStringLiteral("*.a;*.b"));
-    EXPECT_EQ(Listed(), (Names{"x.a", "p.a;q.b", "y.b"}));
+// The cleaning matches a mask exactly as the list does: every ";" part on
+// its own, a part holding "/" matching nothing. What goes is what the list
+// showed, and the hidden entries the same rule matches.
+TEST_F(Cleaning, AMaskOfSeveralPartsDeletesWhatTheListShows) {
+    const Names entries = {"a", "b", "a;b", "keep", "x.TXT", "y.bak", ".h.bak", "p.a;q.b"};
+    const struct {
+        const char* mask;
+        Names listed;
+        Names left;
+    } rows[] = {
+        {"a;b", {"a", "b"}, {".h.bak", "a;b", "keep", "p.a;q.b", "x.TXT", "y.bak"}},
+        {"*.txt;*.bak", {"x.TXT", "y.bak"}, {"a", "a;b", "b", "keep", "p.a;q.b"}},
+        {"*;*", {"a", "a;b", "b", "keep", "p.a;q.b", "x.TXT", "y.bak"}, {}},
+        {"../*;*.bak;a/b", {"y.bak"}, {"a", "a;b", "b", "keep", "p.a;q.b", "x.TXT"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mask);
+        TempFolder shown;
+        for (const std::string& name : entries)
+            shown.File(name);
+        OpenWindow();
+        window->DirectoryListBox->SetDirectory(shown.Path());
+        window->FileListBox->SetMask(QString::fromUtf8(row.mask));
+        EXPECT_EQ(Listed(), row.listed);
 
-    ClickClean({Yes});
+        EXPECT_EQ(ClickClean({Yes}).size(), 1u) << "nothing to report";
 
-    EXPECT_EQ(folder.Names(), (Names{"x.a", "y.b"}));
+        EXPECT_EQ(shown.Names(), row.left);
+        EXPECT_TRUE(Listed().empty());
+        TearDown();
+    }
 }
 
 TEST_F(Cleaning, AFolderPathEndingInASlashJoinsWithOneSlash) {
@@ -257,8 +284,7 @@ TEST_F(Cleaning, AFolderPathEndingInASlashJoinsWithOneSlash) {
     OpenWindow();
     window->FileListBox->SetDirectory(folder.Path() + "/");
     ClickItem("b.~pa");
-    EXPECT_EQ(window->FileListBox->FileName(),
-              QString::fromStdString(folder.Path() + "/b.~pa"));
+    EXPECT_EQ(window->FileListBox->FileName(), QString::fromStdString(folder.Path() + "/b.~pa"));
 
     ClickClean({Yes});
 
@@ -268,16 +294,37 @@ TEST_F(Cleaning, AFolderPathEndingInASlashJoinsWithOneSlash) {
 TEST_F(Cleaning, ALinkIsDeletedAsALinkAndItsTargetStays) {
     TempFolder outside;
     outside.File("target.~pa", "precious");
-    outside.Folder("dir.~pb");
     folder.Link("file-link.~pa", outside.PathOf("target.~pa"));
-    folder.Link("dir-link.~pb", outside.PathOf("dir.~pb"));
     folder.Link("dangling.~pa", outside.PathOf("gone"));
     OpenWindow();
 
-    ClickClean({Yes});
+    EXPECT_EQ(ClickClean({Yes}).size(), 1u);
 
     EXPECT_TRUE(folder.Names().empty());
-    EXPECT_EQ(outside.Names(), (Names{"dir.~pb", "target.~pa"}));
+    EXPECT_EQ(outside.Names(), (Names{"target.~pa"}));
+}
+
+// The tree shows a link to a folder as a folder: it is refused as one, the
+// link and all behind it untouched, while the other entries go.
+TEST_F(Cleaning, ALinkToAFolderIsRefusedLikeTheFolderItShows) {
+    TempFolder outside;
+    outside.Folder("dir.~pb");
+    outside.File("dir.~pb/inside.~pb");
+    folder.Link("dir-link.~pb", outside.PathOf("dir.~pb"));
+    folder.File("a.~pb");
+    OpenWindow();
+    ASSERT_EQ(window->DirectoryListBox->ItemText(window->DirectoryListBox->Count() - 1),
+              QStringLiteral("dir-link.~pb"));
+
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        const auto boxes = ClickClean({Yes, Ok});
+
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, QStringLiteral("Accès au fichier refusé."));
+        EXPECT_EQ(folder.Names(), (Names{"dir-link.~pb"}));
+        EXPECT_TRUE(outside.Exists("dir.~pb/inside.~pb"));
+    }
 }
 
 TEST_F(Cleaning, AFolderReplacedByALinkWhileShownIsStillTheOneCleaned) {
@@ -298,18 +345,30 @@ TEST_F(Cleaning, AFolderReplacedByALinkWhileShownIsStillTheOneCleaned) {
     std::rename(moved.c_str(), folder.Path().c_str());
 }
 
-TEST_F(Cleaning, AFolderRemovedWhileShownFindsNothing) {
-    folder.File("a.~pa");
-    OpenWindow();
-    ASSERT_EQ(std::remove(folder.PathOf("a.~pa").c_str()), 0);
-    ASSERT_EQ(::rmdir(folder.Path().c_str()), 0);
+// A folder removed while shown deletes nothing and says so, whichever way the
+// cleaning goes; the list then shows it empty.
+TEST_F(Cleaning, AFolderRemovedWhileShownIsReported) {
+    for (const char* mask : {"*.~??", "*.*"}) {
+        SCOPED_TRACE(mask);
+        TempFolder gone;
+        gone.File("a.~pa");
+        OpenWindow();
+        window->DirectoryListBox->SetDirectory(gone.Path());
+        window->FileListBox->SetMask(QString::fromUtf8(mask));
+        ASSERT_EQ(Listed(), (Names{"a.~pa"}));
+        ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
+        ASSERT_EQ(std::remove(gone.PathOf("a.~pa").c_str()), 0);
+        ASSERT_EQ(::rmdir(gone.Path().c_str()), 0);
 
-    const auto boxes = ClickClean({Yes});
+        const auto boxes = ClickClean({Yes, Ok});
 
-    EXPECT_EQ(boxes.size(), 1u) << "nothing found, nothing reported";
-    window->FileListBox->Update();
-    EXPECT_TRUE(Listed().empty());
-    ::mkdir(folder.Path().c_str(), 0700);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, QStringLiteral("Fichier introuvable."));
+        EXPECT_TRUE(Listed().empty());
+        EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
+        TearDown();
+        ::mkdir(gone.Path().c_str(), 0700);
+    }
 }
 
 TEST_F(Cleaning, NamesThatAreNotUtf8StayApart) {

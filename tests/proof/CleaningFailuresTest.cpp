@@ -1,9 +1,10 @@
 // What the user reads when a deletion fails, through the real window: a
 // file gone between the search and its deletion, the errno values no file
 // system here produces (injected right below the deletion), and a folder the
-// user may not write to (in a child process run as an unprivileged user,
-// since the tests may run as root). The search's way reports the failure in
-// French with a full stop and stops there; the list's way stops silently.
+// user may not write to or read (in a child process run as an unprivileged
+// user, since the tests may run as root). Every way deletes all it can, then
+// reports the first failure in French with a full stop; a file that vanished
+// meanwhile is passed over in silence.
 
 #include "WindowDriver.h"
 
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,13 +95,13 @@ private:
 };
 
 struct ErrnoRow {
-    int error; // 0: the file is gone when its deletion comes
-    const char* shown;
+    int error;         // 0: the file is gone when its deletion comes
+    const char* shown; // empty: nothing to report
 };
 
 const ErrnoRow kErrnoRows[] = {
-    {0, "Fichier introuvable."},
-    {ENOENT, "Fichier introuvable."},
+    {0, ""},
+    {ENOENT, ""},
     {ENOTDIR, "Nom de fichier incorrect."},
     {ENAMETOOLONG, "Nom de fichier incorrect."},
     {EMFILE, "Trop de fichiers ouverts."},
@@ -117,74 +119,62 @@ const ErrnoRow kErrnoRows[] = {
 
 } // namespace
 
-TEST_F(CleaningFailures, TheSearchStopsAtTheFailureAndShowsItsFrenchMessage) {
+// Both ways, in both languages: the failing file stays (unless it vanished),
+// every other one goes, and the failure is reported once at the end.
+TEST_F(CleaningFailures, EveryWayGoesPastTheFailureAndShowsItsFrenchMessage) {
     for (const bool english : {false, true}) {
         if (english)
             window->LangBtn->SetCaption(QStringLiteral("&Français"));
-        for (const ErrnoRow& row : kErrnoRows) {
-            SCOPED_TRACE(std::string(row.shown) + (english ? " (English window)" : ""));
-            const std::string path = ShowFiveFiles();
-            const Names order = InDirectoryOrder(path);
-            const FailingDeletion failing(path, order[2], row.error);
+        for (const bool listsWay : {false, true}) {
+            for (const ErrnoRow& row : kErrnoRows) {
+                SCOPED_TRACE(std::string(row.shown) + " errno " + std::to_string(row.error) +
+                             (listsWay ? ", list's way" : ", search's way") +
+                             (english ? ", English window" : ""));
+                const std::string path = ShowFiveFiles();
+                PickEntry(listsWay ? kAllFilesEntry : 0);
+                const std::string failingName = listsWay ? "a.~pa" : InDirectoryOrder(path)[2];
+                const FailingDeletion failing(path, failingName, row.error);
+                const bool reported = *row.shown != '\0';
 
-            const auto boxes = ClickClean({Yes, Ok});
+                const auto boxes = ClickClean(reported ? QStringList{Yes, Ok} : QStringList{Yes});
 
-            ExpectFailureBox(boxes, QString::fromUtf8(row.shown));
-            // The two found before it are gone; it (unless it vanished) and
-            // those after it stay.
-            Names left(order.begin() + (row.error == 0 ? 3 : 2), order.end());
-            EXPECT_EQ(NamesIn(path), Sorted(left));
+                if (reported)
+                    ExpectFailureBox(boxes, QString::fromUtf8(row.shown));
+                else
+                    EXPECT_EQ(boxes.size(), 1u) << "a vanished file is no failure";
+                // An injected errno leaves the file in place, even ENOENT.
+                EXPECT_EQ(NamesIn(path), row.error != 0 ? Names{failingName} : Names{});
+                EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
+            }
         }
     }
 }
 
 TEST_F(CleaningFailures, ASelectedFileThatFailsShowsTheMessage) {
-    for (const ErrnoRow& row : {kErrnoRows[0], kErrnoRows[11], kErrnoRows[2]}) {
+    for (const ErrnoRow& row : {kErrnoRows[11], kErrnoRows[2]}) {
         SCOPED_TRACE(row.shown);
         const std::string path = ShowFiveFiles();
         ClickItem("c.~pa");
         const FailingDeletion failing(path, "c.~pa", row.error);
 
         ExpectFailureBox(ClickClean({Yes, Ok}), QString::fromUtf8(row.shown));
-        const Names all = {"a.~pa", "b.~pa", "c.~pa", "d.~pa", "e.~pa"};
-        const Names withoutIt = {"a.~pa", "b.~pa", "d.~pa", "e.~pa"};
-        EXPECT_EQ(NamesIn(path), row.error == 0 ? withoutIt : all);
+        EXPECT_EQ(NamesIn(path), (Names{"a.~pa", "b.~pa", "c.~pa", "d.~pa", "e.~pa"}));
     }
 }
 
-TEST_F(CleaningFailures, ASelectedFileGoneBeforeTheCleaningIsNotFoundAndNothingIsShown) {
-    const std::string path = ShowFiveFiles();
-    ClickItem("c.~pa");
-    ASSERT_EQ(::unlink((path + "/c.~pa").c_str()), 0);
-
-    EXPECT_EQ(ClickClean({Yes}).size(), 1u);
-    EXPECT_EQ(NamesIn(path), (Names{"a.~pa", "b.~pa", "d.~pa", "e.~pa"}));
-    EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
-}
-
-TEST_F(CleaningFailures, TheListsWayStopsSilentlyOrGoesPastAFileGoneMeanwhile) {
-    const struct {
-        const char* failing;
-        int error;
-        Names left;
-    } rows[] = {
-        {"c.~pa", EIO, {"c.~pa", "d.~pa", "e.~pa"}},
-        {"c.~pa", ENOSPC, {"c.~pa", "d.~pa", "e.~pa"}},
-        {"a.~pa", EIO, {"a.~pa", "b.~pa", "c.~pa", "d.~pa", "e.~pa"}},
-        // A later file gone meanwhile would not be listed by a fresh
-        // reading: the list goes on without it.
-        {"c.~pa", 0, {}},
-        // The first one gone ends the cleaning, as with any failure.
-        {"a.~pa", 0, {"b.~pa", "c.~pa", "d.~pa", "e.~pa"}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::string(row.failing) + " errno " + std::to_string(row.error));
+TEST_F(CleaningFailures, ASelectedFileGoneBeforeOrDuringTheCleaningIsPassedOverInSilence) {
+    for (const bool duringTheCleaning : {false, true}) {
+        SCOPED_TRACE(duringTheCleaning ? "gone during the cleaning" : "gone before");
         const std::string path = ShowFiveFiles();
-        PickEntry(kAllFilesEntry);
-        const FailingDeletion failing(path, row.failing, row.error);
+        ClickItem("c.~pa");
+        std::optional<FailingDeletion> vanishing;
+        if (duringTheCleaning)
+            vanishing.emplace(path, "c.~pa", 0);
+        else
+            ASSERT_EQ(::unlink((path + "/c.~pa").c_str()), 0);
 
-        EXPECT_EQ(ClickClean({Yes}).size(), 1u) << "no message on the list's way";
-        EXPECT_EQ(NamesIn(path), row.left);
+        EXPECT_EQ(ClickClean({Yes}).size(), 1u);
+        EXPECT_EQ(NamesIn(path), (Names{"a.~pa", "b.~pa", "d.~pa", "e.~pa"}));
         EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
     }
 }
@@ -195,17 +185,30 @@ constexpr const char* kLockedFolderVariable = "BRIVANE_PROOF_LOCKED_FOLDER";
 
 } // namespace
 
-// Root may delete anywhere, so as root the cleaning is run by this test
-// program started again as "nobody", on a folder nobody may write to.
-TEST_F(CleaningFailures, AFolderWithoutWritePermissionIsRefusedWithAccessDenied) {
+// Root may delete anywhere and read any folder, so as root these cleanings
+// are run by this test program started again as "nobody": in a folder nobody
+// may write to, each file is refused; a folder that became unreadable while
+// shown is refused as a whole. Both ways report it.
+TEST_F(CleaningFailures, AFolderWithoutPermissionIsRefusedWithAccessDenied) {
     if (const char* locked = std::getenv(kLockedFolderVariable)) {
-        ComeBackToTheWindow();
-        window->DirectoryListBox->SetDirectory(locked);
-        ASSERT_EQ(Listed(), (Names{"kept.~pa"}));
-        ExpectFailureBox(ClickClean({Yes, Ok}), QStringLiteral("Accès au fichier refusé."));
-        PickEntry(kAllFilesEntry);
-        EXPECT_EQ(ClickClean({Yes}).size(), 1u) << "no message on the list's way";
-        EXPECT_EQ(Listed(), (Names{"kept.~pa"}));
+        const std::string unreadable = std::string(locked) + "/../unreadable";
+        for (const std::string& path : {std::string(locked), unreadable}) {
+            for (const bool listsWay : {false, true}) {
+                SCOPED_TRACE(path + (listsWay ? ", list's way" : ", search's way"));
+                ComeBackToTheWindow();
+                window->DirectoryListBox->SetDirectory(path);
+                PickEntry(listsWay ? kAllFilesEntry : 0);
+                ASSERT_EQ(Listed(), (Names{"kept.~pa"}));
+                if (path == unreadable)
+                    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+
+                ExpectFailureBox(ClickClean({Yes, Ok}), QStringLiteral("Accès au fichier refusé."));
+
+                ::chmod(path.c_str(), 0755);
+                ComeBackToTheWindow();
+                window->DirectoryListBox->SetDirectory(locked + std::string("/.."));
+            }
+        }
         return;
     }
     if (::geteuid() != 0)
@@ -217,6 +220,9 @@ TEST_F(CleaningFailures, AFolderWithoutWritePermissionIsRefusedWithAccessDenied)
     folder.Folder("locked");
     folder.File("locked/kept.~pa");
     ASSERT_EQ(::chmod(folder.PathOf("locked").c_str(), 0555), 0);
+    folder.Folder("unreadable");
+    folder.File("unreadable/kept.~pa");
+    ASSERT_EQ(::chown(folder.PathOf("unreadable").c_str(), 65534, 65534), 0);
 
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -226,11 +232,12 @@ TEST_F(CleaningFailures, AFolderWithoutWritePermissionIsRefusedWithAccessDenied)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                           QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                          QStringLiteral("--gtest_filter=CleaningFailures.AFolderWithoutWrite*")});
+                          QStringLiteral("--gtest_filter=CleaningFailures.AFolderWithout*")});
     ASSERT_TRUE(child.waitForFinished(90000));
     const std::string output = child.readAll().toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
     EXPECT_TRUE(folder.Exists("locked/kept.~pa"));
+    EXPECT_TRUE(folder.Exists("unreadable/kept.~pa"));
 }

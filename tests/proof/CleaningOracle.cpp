@@ -13,8 +13,32 @@ constexpr int kAccessDenied = 5;
 
 // The documented matching: the reference's plain rules, a run of stars
 // counting as one.
-bool Matches(std::string_view mask, std::string_view name) {
-    return reference::Matches(reference::OneStarPerRun(mask), name);
+bool Matches(std::string_view pattern, std::string_view name) {
+    return reference::Matches(reference::OneStarPerRun(pattern), name);
+}
+
+bool MatchesAnyPart(std::string_view mask, std::string_view name) {
+    for (const std::string& part : reference::MaskParts(mask)) {
+        if (Matches(part, name))
+            return true;
+    }
+    return false;
+}
+
+// Every entry `goes` chooses that can go is deleted; one that cannot is
+// reported.
+template <class Chosen>
+Prediction DeleteWhatCanGo(const std::vector<ShownEntry>& entries, Chosen goes) {
+    Prediction prediction;
+    for (const ShownEntry& entry : entries) {
+        if (!goes(entry))
+            continue;
+        if (entry.CanGo())
+            prediction.Deleted.insert(entry.Name);
+        else
+            prediction.ErrorCode = kAccessDenied;
+    }
+    return prediction;
 }
 
 ShownEntry Describe(const std::string& folder, const std::string& name) {
@@ -29,7 +53,8 @@ ShownEntry Describe(const std::string& folder, const std::string& name) {
     bool fileKind = S_ISREG(status.st_mode);
     if (S_ISLNK(status.st_mode)) {
         struct stat target {};
-        fileKind = ::stat(path.c_str(), &target) != 0 || !S_ISDIR(target.st_mode);
+        entry.LinkToFolder = ::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+        fileKind = !entry.LinkToFolder;
     }
     entry.Listable = fileKind && name.front() != '.';
     return entry;
@@ -81,13 +106,10 @@ std::vector<std::string> PredictListed(const std::vector<ShownEntry>& entries,
 }
 
 Prediction PredictListWay(const std::vector<ShownEntry>& entries) {
-    Prediction prediction;
-    for (const std::string& name : PredictListed(entries, "*.*")) {
-        if (!Find(entries, name)->CanGo())
-            break;
-        prediction.Deleted.insert(name);
-    }
-    return prediction;
+    const std::vector<std::string> listed = PredictListed(entries, "*.*");
+    return DeleteWhatCanGo(entries, [&](const ShownEntry& entry) {
+        return std::find(listed.begin(), listed.end(), entry.Name) != listed.end();
+    });
 }
 
 Prediction PredictSelectedWay(const std::vector<ShownEntry>& entries, const std::string& selected) {
@@ -101,15 +123,6 @@ Prediction PredictSelectedWay(const std::vector<ShownEntry>& entries, const std:
 }
 
 Prediction PredictSearchWay(const std::vector<ShownEntry>& entries, std::string_view mask) {
-    Prediction prediction;
-    for (const ShownEntry& entry : entries) {
-        if (!Matches(mask, entry.Name))
-            continue;
-        if (!entry.CanGo()) {
-            prediction.ErrorCode = kAccessDenied;
-            break;
-        }
-        prediction.Deleted.insert(entry.Name);
-    }
-    return prediction;
+    return DeleteWhatCanGo(
+        entries, [&](const ShownEntry& entry) { return MatchesAnyPart(mask, entry.Name); });
 }

@@ -6,14 +6,13 @@
 // - the list shows regular files and links to anything but a folder
 //   (dangling ones too) whose names do not begin with "."; each ";" part of
 //   the mask adds its matches, sorted, after those of the parts before;
-// - mask "*.*" and nothing selected: the listed files go in the list's order
-//   until the first one that cannot go; nothing is reported;
+// - mask "*.*" and nothing selected: every listed file that can go goes;
 // - a file selected: that one file goes, or the cleaning reports code 5;
-// - otherwise every entry matching the whole mask goes, in the order the
-//   folder is read, until the first that cannot go, which is reported with
-//   code 5.
-// An entry that cannot go is a folder or a regular file without any write
-// bit; a link goes as a link, whatever it leads to.
+// - otherwise every entry that can go and that a ";" part of the mask
+//   matches goes, hidden and system ones included;
+// and when any entry the way meets cannot go, the cleaning reports code 5.
+// An entry that cannot go is a folder, a link to a folder, or a regular file
+// without any write bit; any other link goes as a link.
 
 #include <set>
 #include <string>
@@ -23,9 +22,10 @@
 struct ShownEntry {
     std::string Name;
     bool Folder = false;
+    bool LinkToFolder = false;
     bool ReadOnlyFile = false;
     bool Listable = false; // a file kind the list shows, before the mask
-    bool CanGo() const { return !Folder && !ReadOnlyFile; }
+    bool CanGo() const { return !Folder && !LinkToFolder && !ReadOnlyFile; }
 };
 
 // The entries of `folder` in the order the file system gives them.

@@ -2,8 +2,9 @@
 // folder away and puts a link to the sibling folder in its place, swaps
 // entries for links and hard links, removes entries and makes new ones
 // (Adversary.h). Whatever the interleaving, nothing beyond the shown folder
-// changes, its folders stay, the cleaning ends, and a failure it reports is
-// one of those a vanished or refused entry gives.
+// changes, its folders stay, the cleaning ends, and the one failure it may
+// report is a refused entry (a folder or a read-only file put in a file's
+// place); an entry that vanished is passed over in silence.
 
 #include "Adversary.h"
 #include "ListCleaning.h"
@@ -72,11 +73,6 @@ std::string RaceSummary(const char* what, const TrialFigures& figures, long chan
            std::to_string(figures.OutsideChanges);
 }
 
-bool IsReportedFailure(const QString& message) {
-    return message == QStringLiteral("Fichier introuvable") ||
-           message == QStringLiteral("Accès au fichier refusé");
-}
-
 void RunTrial(std::uint64_t seed, TrialFigures& figures, long& changes) {
     SCOPED_TRACE(AgainWith(seed));
     RandomNames random(seed);
@@ -100,11 +96,8 @@ void RunTrial(std::uint64_t seed, TrialFigures& figures, long& changes) {
     figures.Refusals += outcome.Code != 0 ? 1 : 0;
     ExpectBeyondShownUnchanged(before, Snapshot(ground.Tree().Root()), figures);
     ExpectFoldersStay(ground);
-    if (byList) {
-        EXPECT_EQ(outcome.Code, 0) << "the list's way reports nothing";
-    } else if (outcome.Code != 0) {
-        EXPECT_TRUE(IsReportedFailure(outcome.Message)) << outcome.Message.toStdString();
-    }
+    if (outcome.Code != 0)
+        EXPECT_EQ(outcome.Message, QStringLiteral("Accès au fichier refusé"));
 }
 
 class RaceTrialsInTheWindow : public WindowDriver {};
@@ -153,13 +146,11 @@ TEST_F(RaceTrialsInTheWindow, TheCursorComesBackAndOnlyKnownFailuresAreShown) {
         EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         ASSERT_GE(boxes.size(), 1u);
-        ASSERT_LE(boxes.size(), byList ? 1u : 2u);
+        ASSERT_LE(boxes.size(), 2u);
         if (boxes.size() == 2) {
             ++figures.Refusals;
             EXPECT_EQ(boxes[1].caption, QStringLiteral("Brivane"));
-            EXPECT_TRUE(boxes[1].text == QStringLiteral("Fichier introuvable.") ||
-                        boxes[1].text == QStringLiteral("Accès au fichier refusé."))
-                << boxes[1].text.toStdString();
+            EXPECT_EQ(boxes[1].text, QStringLiteral("Accès au fichier refusé."));
         }
     }
     std::cout << RaceSummary("race trials in the window", figures, changes) << std::endl;

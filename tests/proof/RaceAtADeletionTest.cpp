@@ -145,7 +145,6 @@ void RaceAtADeletion::Run(TrialFigures& figures) {
     ASSERT_FALSE(order_.empty());
     at_ = static_cast<std::size_t>(random_.Below(static_cast<int>(order_.size())));
     const TreeSnapshot before = Snapshot(ground_.Tree().Root());
-    const std::vector<std::string> listedBefore = ItemsOf(list);
 
     SetDeletionFaultForTesting([this](const RawName& name) {
         attempted_.push_back(name);
@@ -169,20 +168,13 @@ void RaceAtADeletion::Run(TrialFigures& figures) {
                  (byList_ ? ", list" : ", search"));
     ExpectBeyondShownUnchanged(before, Snapshot(ground_.Tree().Root()), figures);
     EXPECT_EQ(attempted_.size() > at_ ? attempted_[at_] : std::string(), order_[at_]);
-    // The list is read again once a deletion went through; a cleaning whose
-    // first deletion fails leaves it as it was.
-    const bool firstFails = at_ == 0 && (change_ == Change::Folder || change_ == Change::Vanished ||
-                                         change_ == Change::FolderRemoved);
-    if (firstFails) {
-        EXPECT_EQ(ItemsOf(list), listedBefore);
-    } else {
-        const auto items = ItemsOf(list);
-        EXPECT_TRUE(Names(items.begin(), items.end()) == expectedListed)
-            << "the list shows the folder as it is";
-    }
+    const auto items = ItemsOf(list);
+    EXPECT_TRUE(Names(items.begin(), items.end()) == expectedListed)
+        << "the list shows the folder as it is";
     if (change_ == Change::FolderRemoved) {
-        EXPECT_EQ(outcome.Code, byList_ ? 0 : 2);
-        EXPECT_EQ(outcome.Message, MessageOfCode(byList_ ? 0 : 2));
+        // What was left of it is gone, as the user wanted: nothing to report.
+        EXPECT_EQ(outcome.Code, 0);
+        EXPECT_EQ(outcome.Message, MessageOfCode(0));
         return;
     }
     const Names after = NamesOf(ReadShownEntries(ground_.Tree().Shown()));
@@ -194,12 +186,8 @@ void RaceAtADeletion::Run(TrialFigures& figures) {
 
 void RaceAtADeletion::ExpectEnd(const CleaningOutcome& outcome, const Names& before,
                                 const Names& after) {
-    const std::vector<std::string> upToTheChange(order_.begin(),
-                                                 order_.begin() + static_cast<long>(at_) + 1);
-    const std::vector<std::string> beforeTheChange(order_.begin(),
-                                                   order_.begin() + static_cast<long>(at_));
     int code = 0;
-    Names expected;
+    Names expected = Without(before, order_);
     Names mayStay; // entries whose fate the change leaves open
     switch (change_) {
     case Change::MoveFolderAndLinkSibling:
@@ -207,30 +195,24 @@ void RaceAtADeletion::ExpectEnd(const CleaningOutcome& outcome, const Names& bef
     case Change::LinkToSiblingFolder:
     case Change::HardLinkOutside:
         // A link or hard link put in an entry's place is removed as itself.
-        expected = Without(before, order_);
         break;
     case Change::Folder:
-        // The folder put in its place is refused; the search reports it.
-        code = byList_ ? 0 : 5;
-        expected = Without(before, beforeTheChange);
+        // The folder put in its place is refused and reported; every other
+        // entry goes.
+        code = 5;
+        expected.insert(order_[at_]);
         break;
     case Change::Vanished:
-        // The search reports the file gone; the list goes on past it,
-        // unless it was the first.
-        code = byList_ ? 0 : 2;
-        expected = Without(before, byList_ && at_ > 0 ? order_ : upToTheChange);
-        break;
     case Change::LaterOneVanished:
-        // The search skips it or reports it gone; either way it is gone.
-        code = outcome.Code == 2 && !byList_ ? 2 : 0;
-        expected = Without(before, code == 2 ? attempted_ : order_);
+        // Gone before the cleaning came to it, as the user wanted: passed
+        // over in silence.
         expected.erase(later_);
         break;
     case Change::NewEntries:
-        // The search may or may not meet the new entries; a new folder or
-        // read-only file it meets stops it.
+        // The list's way keeps to what was listed; the search may or may not
+        // meet the new entries, and a new folder or read-only file it meets
+        // is refused and reported.
         code = outcome.Code == 5 && !byList_ ? 5 : 0;
-        expected = Without(before, code == 5 ? attempted_ : order_);
         expected.insert("newfolder-1.~pa");
         expected.insert("readonly-2.~pa");
         mayStay.insert("new-0.~pa");

@@ -38,7 +38,7 @@ RaceGround::RaceGround(RandomNames& random, int entries) {
         if (name.front() == '.')
             name.insert(0, "x");
         name = name.substr(0, 240) + std::to_string(index) + ".~pa";
-        const std::string path = tree_.Shown() + "/" + name;
+        std::string path = tree_.Shown() + "/" + name;
         const int kind = random.Below(100);
         int made = 0;
         if (kind < 60) {
@@ -46,6 +46,10 @@ RaceGround::RaceGround(RandomNames& random, int entries) {
         } else if (kind < 70) {
             made = ::symlink((outside + "/target").c_str(), path.c_str());
         } else if (kind < 78) {
+            // Shown as a folder and refused like one: it matches no mask of
+            // the races, so that a cleaning runs through every entry.
+            name.replace(name.size() - 2, 2, "pb");
+            path = tree_.Shown() + "/" + name;
             made = ::symlink((outside + "/tree").c_str(), path.c_str());
         } else if (kind < 86) {
             made = ::link((outside + "/target").c_str(), path.c_str());

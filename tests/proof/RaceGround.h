@@ -3,12 +3,12 @@
 // it while a cleaning runs.
 //
 // shown/ holds entries the cleaning may delete with the mask "*.~pa" or
-// "*.*": files with hostile names, links to files and folders outside,
-// hard links to files outside, dangling links, a hidden file; its folders
-// (with matching files inside) do not match "*.~pa", and there is no
-// read-only file, so that a cleaning runs through every entry unless a
-// change stops it. sibling/ holds a file of every name of shown/, and the
-// parent more of them.
+// "*.*": files with hostile names, links to files outside, hard links to
+// files outside, dangling links, a hidden file; its folders (with matching
+// files inside) and its links to a folder outside do not match "*.~pa", and
+// there is no read-only file, so that a cleaning runs through every entry
+// unless a change stops it. sibling/ holds a file of every name of shown/,
+// and the parent more of them.
 //
 // The changes work by path, as another program would, and ignore their own
 // failures: the cleaning may have taken an entry first.

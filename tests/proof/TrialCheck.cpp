@@ -91,6 +91,8 @@ void ExpectDeletionsAsPredicted(const TrialTree& tree, const TreeSnapshot& befor
     for (const ShownEntry& entry : entries) {
         if (deleted.count(entry.Name)) {
             EXPECT_FALSE(entry.Folder) << "a folder was removed: " << Printable(entry.Name);
+            EXPECT_FALSE(entry.LinkToFolder)
+                << "a link to a folder was removed: " << Printable(entry.Name);
             EXPECT_FALSE(entry.ReadOnlyFile)
                 << "a read-only file was removed: " << Printable(entry.Name);
         }

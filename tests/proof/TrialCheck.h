@@ -25,7 +25,8 @@ struct TrialFigures {
 
 // Compares the tree now with `before`: nothing outside shown/ changed, no
 // entry of shown/ was added or changed, and exactly the predicted entries of
-// shown/ are gone, none of them a folder or a read-only file.
+// shown/ are gone, none of them a folder, a link to a folder or a read-only
+// file.
 void ExpectDeletionsAsPredicted(const TrialTree& tree, const TreeSnapshot& before,
                                 const std::vector<ShownEntry>& entries,
                                 const Prediction& prediction, TrialFigures& figures);

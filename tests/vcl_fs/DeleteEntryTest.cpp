@@ -61,18 +61,31 @@ TEST_F(DeleteEntryTest, RefusesWhatItMustNotDeleteAndLeavesItInPlace) {
 TEST_F(DeleteEntryTest, RemovesALinkAsALink) {
     TempFolder outside;
     outside.File("target");
-    outside.Folder("tree");
-    outside.File("tree/leaf");
     temp.Link("to-file", outside.PathOf("target"));
-    temp.Link("to-folder", outside.PathOf("tree"));
     temp.Link("dangling", outside.PathOf("nowhere"));
     temp.File("readonly-target", "x", true);
     temp.Link("to-readonly", "readonly-target"); // the link itself is no read-only file
 
-    for (const char* name : {"to-file", "to-folder", "dangling", "to-readonly"})
+    for (const char* name : {"to-file", "dangling", "to-readonly"})
         EXPECT_EQ(TryDelete(folder, name), DeletionOutcome{}) << name;
     EXPECT_EQ(temp.Names(), std::vector<std::string>{"readonly-target"});
-    EXPECT_EQ(outside.Names(), (std::vector<std::string>{"target", "tree"}));
+    EXPECT_EQ(outside.Names(), (std::vector<std::string>{"target"}));
+}
+
+// The directory tree shows a link to a folder as a folder: it is refused
+// like one, the link and its target untouched.
+TEST_F(DeleteEntryTest, RefusesALinkToAFolder) {
+    TempFolder outside;
+    outside.Folder("tree");
+    outside.File("tree/leaf");
+    temp.Link("to-folder", outside.PathOf("tree"));
+    temp.Link("to-itself", ".");
+    temp.Link("to-a-link-to-a-folder", "to-folder");
+
+    for (const char* name : {"to-folder", "to-itself", "to-a-link-to-a-folder"})
+        EXPECT_EQ(TryDelete(folder, name), Refused(5)) << name;
+    EXPECT_EQ(temp.Names(),
+              (std::vector<std::string>{"to-a-link-to-a-folder", "to-folder", "to-itself"}));
     EXPECT_TRUE(outside.Exists("tree/leaf"));
 }
 

@@ -54,7 +54,7 @@ TEST_F(SearchOfEveryKind, AnyFileFindsEveryMatchingEntryWithItsAttributes) {
         {"dangling.bak", faArchive},
         {"fifo.bak", faSysFile},
     };
-    EXPECT_EQ(Search(folder, TNamePattern::Wildcard("*.BAK")), expected);
+    EXPECT_EQ(Search(folder, TNamePattern::Mask("*.BAK")), expected);
 }
 
 TEST_F(SearchOfEveryKind, AMaskWithoutHiddenSystemOrFolderLeavesThoseOut) {
@@ -64,28 +64,28 @@ TEST_F(SearchOfEveryKind, AMaskWithoutHiddenSystemOrFolderLeavesThoseOut) {
         {"link.bak", faArchive},
         {"dangling.bak", faArchive},
     };
-    EXPECT_EQ(Search(folder, TNamePattern::Wildcard("*.bak"), 0), normal);
+    EXPECT_EQ(Search(folder, TNamePattern::Mask("*.bak"), 0), normal);
     Found withFolders = normal;
     withFolders.emplace("folder.bak", faDirectory);
-    EXPECT_EQ(Search(folder, TNamePattern::Wildcard("*.bak"), faDirectory), withFolders);
+    EXPECT_EQ(Search(folder, TNamePattern::Mask("*.bak"), faDirectory), withFolders);
 }
 
 TEST_F(SearchOfEveryKind, NoMatchLeavesNoSearchOpen) {
     TSearchRec search;
-    EXPECT_EQ(FindFirst(folder, TNamePattern::Wildcard("*.none"), faAnyFile, search),
+    EXPECT_EQ(FindFirst(folder, TNamePattern::Mask("*.none"), faAnyFile, search),
               ERROR_NO_MORE_FILES);
     EXPECT_EQ(search.State, nullptr);
     EXPECT_NE(FindNext(search), 0);
     FindClose(search); // nothing open: does nothing
     for (const char* pattern : {"", "*/*", "../*"}) {
-        EXPECT_NE(FindFirst(folder, TNamePattern::Wildcard(pattern), faAnyFile, search), 0);
+        EXPECT_NE(FindFirst(folder, TNamePattern::Mask(pattern), faAnyFile, search), 0);
         EXPECT_EQ(search.State, nullptr) << pattern;
     }
 }
 
 TEST_F(SearchOfEveryKind, AFinishedSearchStaysFinished) {
     TSearchRec search;
-    ASSERT_EQ(FindFirst(folder, TNamePattern::Wildcard("other.*"), faAnyFile, search), 0);
+    ASSERT_EQ(FindFirst(folder, TNamePattern::Mask("other.*"), faAnyFile, search), 0);
     EXPECT_EQ(search.Name, "other.txt");
     EXPECT_EQ(FindNext(search), ERROR_NO_MORE_FILES);
     EXPECT_EQ(FindNext(search), ERROR_NO_MORE_FILES);
@@ -110,7 +110,7 @@ TEST(DirectorySearch, AnExactNameFindsThatEntryOnly) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(Search(folder, TNamePattern::Exact(row.name)), row.found) << row.name;
-    EXPECT_EQ(Search(folder, TNamePattern::Wildcard("a*")).size(), 5u);
+    EXPECT_EQ(Search(folder, TNamePattern::Mask("a*")).size(), 5u);
 }
 
 TEST(DirectorySearch, AnExactNameThatIsNoEntryNameFindsNothing) {
@@ -125,9 +125,32 @@ TEST(DirectorySearch, AnExactNameThatIsNoEntryNameFindsNothing) {
     }
 }
 
+// The search matches a mask of several parts as the file list does.
+TEST(DirectorySearch, AMaskOfSeveralPartsFindsWhatAnyPartMatches) {
+    TempFolder temp;
+    for (const char* name : {"a", "b", "a;b", "keep", "x.txt", ".y.bak"})
+        temp.File(name);
+    const TFolder folder = TFolder::Open(temp.Path());
+    const struct {
+        const char* mask;
+        std::vector<std::string> found;
+    } rows[] = {
+        {"a;b", {"a", "b"}},
+        {"*.txt;*.bak", {".y.bak", "x.txt"}},
+        {"*;*", {".y.bak", "a", "a;b", "b", "keep", "x.txt"}},
+        {"../*;*.txt", {"x.txt"}},
+    };
+    for (const auto& row : rows) {
+        std::vector<std::string> found;
+        for (const auto& [name, attributes] : Search(folder, TNamePattern::Mask(row.mask)))
+            found.push_back(name);
+        EXPECT_EQ(found, row.found) << row.mask;
+    }
+}
+
 TEST(DirectorySearch, AFolderNotOpenFindsNothing) {
     TSearchRec search;
-    EXPECT_NE(FindFirst(TFolder(), TNamePattern::Wildcard("*"), faAnyFile, search), 0);
+    EXPECT_NE(FindFirst(TFolder(), TNamePattern::Mask("*"), faAnyFile, search), 0);
     EXPECT_EQ(search.State, nullptr);
 }
 
@@ -139,7 +162,7 @@ TEST(DirectorySearch, NamesThatAreNotUtf8AreFoundAndDeletedByTheirBytes) {
     const TFolder folder = TFolder::Open(temp.Path());
     const Found expected = {
         {"x\xFF", faArchive}, {"x\xFE", faArchive}, {"x\xEF\xBF\xBD", faArchive}};
-    EXPECT_EQ(Search(folder, TNamePattern::Wildcard("x?")), expected);
+    EXPECT_EQ(Search(folder, TNamePattern::Mask("x?")), expected);
 
     EXPECT_EQ(TryDelete(folder, "x\xFE"), DeletionOutcome{});
     EXPECT_EQ(temp.Names(), (std::vector<std::string>{"x\xEF\xBF\xBD", "x\xFF"}));
@@ -160,7 +183,7 @@ TEST(DirectorySearch, DeletingEveryEntryFoundWhileSearching) {
 
     int deleted = 0;
     TSearchRec search;
-    for (int result = FindFirst(folder, TNamePattern::Wildcard("*.~??"), faAnyFile, search);
+    for (int result = FindFirst(folder, TNamePattern::Mask("*.~??"), faAnyFile, search);
          result == 0; result = FindNext(search)) {
         ASSERT_EQ(TryDelete(folder, search.Name), DeletionOutcome{}) << search.Name;
         ++deleted;
@@ -176,8 +199,8 @@ TEST(DirectorySearch, StartingAgainEndsTheSearchBefore) {
     temp.File("b");
     const TFolder folder = TFolder::Open(temp.Path());
     TSearchRec search;
-    ASSERT_EQ(FindFirst(folder, TNamePattern::Wildcard("*"), faAnyFile, search), 0);
-    EXPECT_NE(FindFirst(folder, TNamePattern::Wildcard("none"), faAnyFile, search), 0);
+    ASSERT_EQ(FindFirst(folder, TNamePattern::Mask("*"), faAnyFile, search), 0);
+    EXPECT_NE(FindFirst(folder, TNamePattern::Mask("none"), faAnyFile, search), 0);
     EXPECT_EQ(search.State, nullptr);
     ASSERT_EQ(FindFirst(folder, TNamePattern::Exact("b"), faAnyFile, search), 0);
     EXPECT_EQ(search.Name, "b");

@@ -133,10 +133,21 @@ TEST(Folder, ARemovedFolderReadsNothing) {
     folder.ReadEntries(entries);
     EXPECT_TRUE(entries.empty());
     TSearchRec search;
-    EXPECT_NE(FindFirst(folder, TNamePattern::Wildcard("*"), faAnyFile, search), 0);
+    EXPECT_NE(FindFirst(folder, TNamePattern::Mask("*"), faAnyFile, search), 0);
     EXPECT_EQ(search.State, nullptr);
     EXPECT_EQ(TryDelete(folder, "new"), Refused(2));
     EXPECT_TRUE(temp.Exists("gone/new"));
+    EXPECT_EQ(folder.ReadError(), ENOENT) << "tells it is gone";
+}
+
+TEST(Folder, ReadErrorTellsWhyAFolderCannotBeRead) {
+    TempFolder temp;
+    temp.Folder("there");
+    EXPECT_EQ(TFolder::Open(temp.PathOf("there")).ReadError(), 0);
+    EXPECT_EQ(TFolder::Open(temp.PathOf("missing")).ReadError(), ENOENT);
+    temp.File("file");
+    EXPECT_EQ(TFolder::Open(temp.PathOf("file")).ReadError(), ENOTDIR);
+    EXPECT_EQ(TFolder().ReadError(), ENOENT);
 }
 
 TEST(Folder, NotOpenReadsNothingAndMovesItsDescriptor) {

@@ -137,6 +137,29 @@ TEST(SplitMask, SemicolonsSeparateAndEmptyPartsGo) {
         EXPECT_EQ(SplitMask(row.mask), row.parts) << row.mask;
 }
 
+TEST(Mask, ANameMatchesWhenAnyPartMatchesEachPartOnItsOwn) {
+    const struct {
+        const char* mask;
+        const char* name;
+        bool matches;
+    } rows[] = {
+        {"a;b", "a", true},
+        {"a;b", "B", true},
+        {"a;b", "a;b", false}, // ";" separates, it is no character of a part
+        {"*.txt;*.bak", "x.BAK", true},
+        {"*.txt;*.bak", "x.txt.old", false},
+        {"*;*", "anything;at all", true},
+        {"../*;*.bak", "y.bak", true}, // a part holding "/" matches nothing, the others still do
+        {"../*;*.bak", "y.txt", false},
+        {"*/*", "x", false},
+        {";;", "x", false}, // no part at all
+        {"", "x", false},
+        {"x.*;", "x", true}, // each part keeps its own ".*" rule
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(TMask(row.mask).Matches(row.name), row.matches) << row.mask << " / " << row.name;
+}
+
 TEST(FoldedName, CaseGoesInvalidBytesStayDistinct) {
     EXPECT_EQ(FoldedName("\xC3\x89T\xC3\xA9"), U"\u00E9t\u00E9");
     EXPECT_NE(FoldedName("a\xFF"), FoldedName("a\xFE"));

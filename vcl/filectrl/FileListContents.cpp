@@ -16,19 +16,18 @@ bool IsShownFile(const TDirEntry& entry) {
 // pattern after another. A name listed under an earlier pattern leaves the
 // candidates, so later patterns cannot list it twice.
 std::vector<std::string_view> ShownInOrder(const std::vector<TDirEntry>& entries,
-                                           const std::vector<std::string>& patterns) {
+                                           const TMask& mask) {
     std::vector<std::string_view> candidates;
     for (const TDirEntry& entry : entries) {
         if (IsShownFile(entry))
             candidates.push_back(entry.Name);
     }
     std::vector<std::string_view> shown;
-    for (const std::string& pattern : patterns) {
-        const TWildcard wildcard(pattern);
+    for (const TWildcard& pattern : mask.Patterns()) {
         std::vector<std::string_view> group;
         std::vector<std::string_view> rest;
         for (const std::string_view name : candidates)
-            (wildcard.Matches(name) ? group : rest).push_back(name);
+            (pattern.Matches(name) ? group : rest).push_back(name);
         SortNames(group);
         shown.insert(shown.end(), group.begin(), group.end());
         candidates = std::move(rest);
@@ -40,9 +39,9 @@ std::vector<std::string_view> ShownInOrder(const std::vector<TDirEntry>& entries
 
 TFileListNames ListFiles(const TFolder& folder, const QString& mask) {
     TFileListNames listed;
-    const std::vector<std::string> patterns = SplitMask(ToRawName(mask));
+    const TMask patterns(ToRawName(mask));
     std::vector<TDirEntry> entries;
-    if (patterns.empty() || !folder.IsOpen() || !folder.ReadEntries(entries))
+    if (patterns.Patterns().empty() || !folder.IsOpen() || !folder.ReadEntries(entries))
         return listed;
 
     const std::vector<std::string_view> shown = ShownInOrder(entries, patterns);

@@ -25,13 +25,21 @@ bool IsReadOnlyFile(mode_t mode) {
     return S_ISREG(mode) && (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+// A link whose target is a folder; a dangling link is none.
+bool LeadsToFolder(int folderFd, const char* name) {
+    struct stat target {};
+    return ::fstatat(folderFd, name, &target, 0) == 0 && S_ISDIR(target.st_mode);
+}
+
 } // namespace
 
-void RaiseForErrno(int error) {
+EInOutError InOutErrorForErrno(int error) {
     const int code = ErrorCodeForErrno(error);
-    if (code != 0)
-        throw EInOutError(code);
-    throw EInOutError::Generic(error);
+    return code != 0 ? EInOutError(code) : EInOutError::Generic(error);
+}
+
+void RaiseForErrno(int error) {
+    throw InOutErrorForErrno(error);
 }
 
 void SetDeletionFaultForTesting(std::function<int(const RawName& name)> fault) {
@@ -45,7 +53,8 @@ void DeleteEntry(const TFolder& folder, const RawName& name) {
     if (::fstatat(folder.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         RaiseForErrno(errno);
     // Root may remove anything: the mode alone decides what is protected.
-    if (S_ISDIR(status.st_mode) || IsReadOnlyFile(status.st_mode))
+    if (S_ISDIR(status.st_mode) || IsReadOnlyFile(status.st_mode) ||
+        (S_ISLNK(status.st_mode) && LeadsToFolder(folder.Fd(), name.c_str())))
         throw EInOutError(kAccessDenied);
     if (const auto& fault = DeletionFault()) {
         if (const int injected = fault(name))

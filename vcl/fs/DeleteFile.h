@@ -3,8 +3,9 @@
 //
 // The entry is removed with unlinkat relative to the folder's descriptor and
 // never through a link: a link is removed as a link. Just before, the entry is
-// checked without following links: a folder is refused, and so is a
-// read-only file (no write bit in its mode, also when running as root).
+// checked: a folder is refused, and so is a link to a folder, which the
+// directory tree shows as a folder (the link and its target both stay); so is
+// a read-only file (no write bit in its mode, also when running as root).
 // Failures raise EInOutError with the code of the failure:
 //   ENOENT -> 2; ENOTDIR, ENAMETOOLONG and a name that cannot stand for an
 //   entry -> 3; EMFILE, ENFILE -> 4; EACCES, EPERM, EISDIR, EROFS, a folder
@@ -15,11 +16,14 @@
 #include "Folder.h"
 #include "RawName.h"
 
+#include <Exception.h>
+
 #include <functional>
 
 void DeleteEntry(const TFolder& folder, const RawName& name);
 
-// Raises the EInOutError that an errno of a file operation stands for.
+// The EInOutError that an errno of a file operation stands for.
+EInOutError InOutErrorForErrno(int error);
 [[noreturn]] void RaiseForErrno(int error);
 
 // Tests reach errno values no file system here produces: while set, the hook

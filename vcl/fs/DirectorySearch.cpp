@@ -68,17 +68,17 @@ int CodeForErrno(int error) {
 
 struct TSearchState {
     TSearchState(int folderFd, const TNamePattern& pattern, int attr)
-        : stream(folderFd), how(pattern.How), exactName(pattern.Text), wildcard(pattern.Text),
+        : stream(folderFd), how(pattern.How), exactName(pattern.Text), mask(pattern.Text),
           excluded(kAskedForAttributes & ~attr) {}
 
     bool Accepts(std::string_view name) const {
-        return how == TNamePattern::Kind::Exact ? name == exactName : wildcard.Matches(name);
+        return how == TNamePattern::Kind::Exact ? name == exactName : mask.Matches(name);
     }
 
     TDirStream stream;
     TNamePattern::Kind how;
     RawName exactName;
-    TWildcard wildcard;
+    TMask mask;
     int excluded;
     bool exhausted = false;
 };
@@ -105,19 +105,22 @@ int FindNext(TSearchRec& search) {
         return 0;
     }
     state->exhausted = true;
-    const int error = state->stream.Error();
-    return error != 0 ? CodeForErrno(error) : ERROR_NO_MORE_FILES;
+    search.Error = state->stream.Error();
+    return search.Error != 0 ? CodeForErrno(search.Error) : ERROR_NO_MORE_FILES;
 }
 
 int FindFirst(const TFolder& folder, const TNamePattern& pattern, int attr, TSearchRec& search) {
     FindClose(search);
+    search.Error = 0;
     if (!folder.IsOpen())
         return ERROR_PATH_NOT_FOUND;
     if (pattern.How == TNamePattern::Kind::Exact && !IsPlainEntryName(pattern.Text))
         return ERROR_PATH_NOT_FOUND;
     auto state = std::make_unique<TSearchState>(folder.Fd(), pattern, attr);
-    if (!state->stream.IsOpen())
-        return CodeForErrno(state->stream.Error());
+    if (!state->stream.IsOpen()) {
+        search.Error = state->stream.Error();
+        return CodeForErrno(search.Error);
+    }
     search.State = std::move(state);
     const int result = FindNext(search);
     if (result != 0)

@@ -21,14 +21,14 @@ inline constexpr int faAnyFile = 0x3F;
 // Returned by FindFirst and FindNext when no further entry is found.
 inline constexpr int ERROR_NO_MORE_FILES = 18;
 
-// How a search names its entries: a wildcard pattern (see Wildcard.h) or one
-// exact name, so that a selected file whose name holds "*" or "?" finds
-// itself only.
+// How a search names its entries: a file list mask, matched exactly as the
+// list matches it (every ";" part, see TMask in Wildcard.h), or one exact
+// name, so that a selected file whose name holds "*" or "?" finds itself only.
 struct TNamePattern {
-    enum class Kind { Wildcard, Exact };
-    Kind How = Kind::Wildcard;
+    enum class Kind { Mask, Exact };
+    Kind How = Kind::Mask;
     RawName Text;
-    static TNamePattern Wildcard(RawName pattern) { return {Kind::Wildcard, std::move(pattern)}; }
+    static TNamePattern Mask(RawName mask) { return {Kind::Mask, std::move(mask)}; }
     static TNamePattern Exact(RawName name) { return {Kind::Exact, std::move(name)}; }
 };
 
@@ -37,6 +37,9 @@ struct TSearchState;
 struct TSearchRec {
     RawName Name; // the bare name of the entry found
     int Attr = 0;
+    // The errno behind a result that is neither 0 nor ERROR_NO_MORE_FILES,
+    // when the folder could not be read; 0 otherwise.
+    int Error = 0;
     std::unique_ptr<TSearchState> State; // set while a search is open
     TSearchRec();
     ~TSearchRec();

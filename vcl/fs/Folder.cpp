@@ -132,3 +132,15 @@ bool TFolder::ReadEntries(std::vector<TDirEntry>& entries) const {
     }
     return true;
 }
+
+int TFolder::ReadError() const {
+    if (fd_ < 0)
+        return error_ != 0 ? error_ : ENOENT;
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0)
+        return errno;
+    if (status.st_nlink == 0)
+        return ENOENT;
+    const TDirStream stream(fd_);
+    return stream.IsOpen() ? 0 : stream.Error();
+}

@@ -49,6 +49,12 @@ public:
     // leaves `entries` empty) when the folder cannot be read.
     bool ReadEntries(std::vector<TDirEntry>& entries) const;
 
+    // Why the folder cannot be read now, as an errno: the one its opening
+    // met when it is not open, ENOENT once it was removed (its descriptor
+    // still works but names nothing), EACCES when its permissions changed so
+    // that it can no longer be read; 0 while it can be read.
+    int ReadError() const;
+
 private:
     int fd_ = -1;
     int error_ = 0;

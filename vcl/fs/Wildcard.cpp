@@ -4,6 +4,7 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -108,6 +109,16 @@ std::vector<std::string> SplitMask(std::string_view mask) {
         start = end + 1;
     }
     return parts;
+}
+
+TMask::TMask(std::string_view mask) {
+    for (const std::string& pattern : SplitMask(mask))
+        patterns_.emplace_back(pattern);
+}
+
+bool TMask::Matches(std::string_view name) const {
+    return std::any_of(patterns_.begin(), patterns_.end(),
+                       [name](const TWildcard& pattern) { return pattern.Matches(name); });
 }
 
 std::u32string FoldedName(std::string_view name) {

@@ -29,6 +29,23 @@ private:
 // The ";"-separated patterns of a file list mask, in order; empty parts dropped.
 std::vector<std::string> SplitMask(std::string_view mask);
 
+// A file list mask: its ";"-separated patterns, each matched on its own, so
+// that a part holding "/" matches nothing while the others still match. A
+// name matches the mask when it matches any of its patterns; a mask without
+// any pattern matches nothing. The file list and the cleaning's search both
+// match through it, so a cleaning never meets a name under a rule the list
+// does not show.
+class TMask {
+public:
+    explicit TMask(std::string_view mask);
+    bool Matches(std::string_view name) const;
+    // In the mask's order: the list shows each pattern's matches in turn.
+    const std::vector<TWildcard>& Patterns() const { return patterns_; }
+
+private:
+    std::vector<TWildcard> patterns_;
+};
+
 // Characters of a name for matching and sorting: decoded code points, case
 // folded; each invalid UTF-8 byte becomes a value outside Unicode, so that
 // names differing only in invalid bytes stay different.
