@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -41,7 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool expected = reference::Matches(reference::OneStarPerRun(mask), name);
     if (TWildcard(mask).Matches(name) != expected)
         std::abort();
-    if (SplitMask(mask) != reference::MaskParts(mask))
+    const std::vector<std::string> parts = reference::MaskParts(mask);
+    if (SplitMask(mask) != parts)
+        std::abort();
+    const bool anyPart = std::any_of(parts.begin(), parts.end(), [&](const std::string& part) {
+        return reference::Matches(reference::OneStarPerRun(part), name);
+    });
+    if (TMask(mask).Matches(name) != anyPart)
         std::abort();
 
     const std::u32string folded = FoldedName(name);

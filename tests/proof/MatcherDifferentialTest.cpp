@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -96,8 +97,14 @@ TEST(MatcherDifferential, FoldingOrderAndMaskPartsAgreeWithTheReference) {
         if (Sign(CompareNames(pair.Mask, pair.Name)) !=
             Sign(reference::Compare(pair.Mask, pair.Name)))
             disagree(pair, "order");
-        if (SplitMask(pair.Mask) != reference::MaskParts(pair.Mask))
+        const std::vector<std::string> parts = reference::MaskParts(pair.Mask);
+        if (SplitMask(pair.Mask) != parts)
             disagree(pair, "mask parts");
+        const bool anyPart = std::any_of(parts.begin(), parts.end(), [&](const std::string& part) {
+            return reference::Matches(reference::OneStarPerRun(part), pair.Name);
+        });
+        if (TMask(pair.Mask).Matches(pair.Name) != anyPart)
+            disagree(pair, "matching a mask of parts");
     }
     std::cout << "folding, order and mask parts: " << seeds.Count << " pairs, " << disagreements
               << " disagreements" << std::endl;

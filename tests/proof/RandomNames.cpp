@@ -50,6 +50,7 @@ const Pieces& FixedMasks() {
         "*.",  ".*",    "*.*;*.txt", "*.~??;*.BAK", "",      " ",       "../*",  "..",
         "..*", "./*",   "/tmp/*",    "*/",          "*\\*",  "[a]*",    "*.*.*", "*.* ",
         "-*",  "*\n*",  "\xFF*",     "*.~*",        "*~",    ".*.*",    "*;",    ";*",
+        "*;*", "a;b",   "*/*;*.~*",  ";;*.BAK;;",
     };
     return masks;
 }
@@ -190,8 +191,14 @@ std::string RandomNames::Mask(const std::vector<std::string>& names) {
     } else if (Percent(2)) {
         mask += "/";
     }
-    if (Percent(6))
-        mask += ";" + (names.empty() ? WildMask() : MaskFromName(Pick(names)));
+    // Further ";" parts, each matched on its own; now and then one of them
+    // reaches out of the folder, which must not stop the others.
+    for (int parts = Percent(25) ? 1 + Below(3) : 0; parts > 0; --parts) {
+        std::string part = names.empty() ? WildMask() : MaskFromName(Pick(names));
+        if (Percent(15))
+            part.insert(0, "../");
+        mask += ";" + part;
+    }
     return mask;
 }
 

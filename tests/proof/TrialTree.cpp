@@ -103,7 +103,10 @@ void TrialTree::AddRandomEntry(RandomNames& random, const std::string& name) {
         made = ::symlink(OutsideFile(random, random.Percent(30) ? 0444 : 0644).c_str(),
                          path.c_str()) == 0;
     } else if (kind < 81) {
-        made = ::symlink(Outside().c_str(), path.c_str()) == 0;
+        // Links to folders, which the tree shows as folders: outside, the
+        // parent, the shown folder itself.
+        static const std::vector<std::string> folders = {"../outside", "..", ".", "../sibling"};
+        made = ::symlink(random.Pick(folders).c_str(), path.c_str()) == 0;
     } else if (kind < 85) {
         made = ::symlink((Outside() + "/gone").c_str(), path.c_str()) == 0;
     } else if (kind < 92) {
