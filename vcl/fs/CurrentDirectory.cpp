@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -64,4 +65,19 @@ RawName CurrentDirectory(std::string_view known) {
     }
     errno = error;
     return {};
+}
+
+RawName LastKnownCurrentDirectory() {
+    // The kernel names no path longer than PATH_MAX through the link.
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/cwd", target.data(), target.size());
+    if (length > 0) {
+        target.resize(static_cast<std::size_t>(length));
+        constexpr std::string_view deleted = " (deleted)";
+        if (target.ends_with(deleted))
+            target.resize(target.size() - deleted.size());
+        if (IsAbsolute(target))
+            return target;
+    }
+    return IsAbsolute(ShellDirectory()) ? RawName(ShellDirectory()) : RawName();
 }

@@ -17,3 +17,10 @@
 // names it: ENOENT when it was removed while we were in it, EACCES when a
 // folder above it cannot be read or searched.
 RawName CurrentDirectory(std::string_view known = {});
+
+// Where the current directory was last known to be, for one that
+// CurrentDirectory() cannot name: the path /proc/self/cwd gives, without the
+// " (deleted)" that the kernel appends once the folder is removed; else PWD.
+// Unchecked, so a place to look near, never a folder to show as it is; empty
+// when neither is an absolute path.
+RawName LastKnownCurrentDirectory();
