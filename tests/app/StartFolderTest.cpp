@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -144,6 +145,10 @@ TEST_F(StartFolder, AnUnprivilegedUserSeesTheFolderOrWhyNotAndTheNearestAbove) {
             ExpectErrorBox(boxes.Seen(), message);
         EXPECT_EQ(window->DirectoryListBox->Directory(), shown);
         EXPECT_EQ(Listed(), (Names{"a.~pa"}));
+        // The tree moves on from there as from anywhere.
+        const std::string above(shown, std::strrchr(shown, '/'));
+        window->DirectoryListBox->SetDirectory(above);
+        EXPECT_EQ(window->DirectoryListBox->Directory(), above);
         return;
     }
     if (::geteuid() != 0)
