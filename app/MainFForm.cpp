@@ -3,6 +3,7 @@
 
 #include "Glyphs.h"
 #include "MainF.h"
+#include "StartFolder.h"
 
 #include <DfGradient.h>
 #include <Mylabel.h>
@@ -13,9 +14,6 @@
 #include <filectrl/DriveComboBox.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FilterComboBox.h>
-#include <fs/CurrentDirectory.h>
-
-#include <string>
 
 namespace {
 
@@ -163,7 +161,5 @@ void TForm1::BuildForm() {
     DriveComboBox->SetDirList(DirectoryListBox);
 
     // Every file-system control opens on the process's current directory.
-    // A current directory that has gone leaves the tree at the root.
-    const RawName current = CurrentDirectory();
-    DirectoryListBox->SetDirectory(current.empty() ? RawName("/") : current);
+    OpenStartFolder(*DirectoryListBox);
 }

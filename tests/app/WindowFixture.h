@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -25,10 +25,15 @@ protected:
     // Makes `folder` current and opens the window on it, with the user's
     // locale set to `locale`.
     void OpenWindow(const char* locale = "fr_FR.UTF-8") {
+        ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
+        OpenWindowHere(locale);
+    }
+
+    // Opens the window on whatever the current directory is.
+    void OpenWindowHere(const char* locale = "fr_FR.UTF-8") {
         ::unsetenv("LC_ALL");
         ::unsetenv("LC_MESSAGES");
         ::setenv("LANG", locale, 1);
-        ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
         window = std::make_unique<TForm1>();
         Form1 = window.get();
         Application->SetMainForm(window.get());
@@ -37,11 +42,13 @@ protected:
         window->activateWindow();
     }
 
-    void TearDown() override {
+    void CloseWindow() {
         Application->SetMainForm(nullptr);
         Form1 = nullptr;
         window.reset();
     }
+
+    void TearDown() override { CloseWindow(); }
 
     std::vector<std::string> Listed() const {
         std::vector<std::string> names;

@@ -1,5 +1,6 @@
 #include "DeletionOutcome.h"
 
+#include <DeepFolder.h>
 #include <TempFolder.h>
 #include <fs/DirectorySearch.h>
 #include <fs/Folder.h>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -162,4 +164,16 @@ TEST(Folder, NotOpenReadsNothingAndMovesItsDescriptor) {
     EXPECT_FALSE(first.IsOpen());
     EXPECT_TRUE(second.ReadEntries(entries));
     EXPECT_EQ(entries.size(), 1u);
+}
+
+TEST(Folder, ADeepFolderOpensAndReadsItsEntries) {
+    TempFolder temp;
+    const DeepFolder deep(temp.Path(), 2 * PATH_MAX);
+    deep.File("a.~pa");
+    const TFolder folder = TFolder::Open(deep.Path());
+    ASSERT_TRUE(folder.IsOpen()) << folder.Error();
+    std::vector<TDirEntry> entries;
+    ASSERT_TRUE(folder.ReadEntries(entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name, "a.~pa");
 }

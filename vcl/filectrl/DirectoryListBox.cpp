@@ -5,39 +5,41 @@
 
 #include <Dispatch.h>
 #include <Exception.h>
+#include <FileDescriptor.h>
 #include <fs/CurrentDirectory.h>
 #include <fs/DeleteFile.h>
 #include <fs/Folder.h>
+#include <fs/OpenPath.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cerrno>
-#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-// Enters `path` and returns the canonical path of the folder entered. On any
-// failure the current directory is left as it was and EInOutError raised.
+// Enters `path` and returns the canonical path of the folder entered. A path
+// of any length is entered through a descriptor, since chdir refuses one of
+// PATH_MAX bytes or more. On any failure the current directory is left as it
+// was and EInOutError raised.
 RawName EnterFolder(const RawName& path) {
-    const int previous = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int error = 0;
-    RawName canonical;
-    if (::chdir(path.c_str()) != 0) {
-        error = errno;
-    } else if ((canonical = CurrentDirectory()).empty()) {
-        error = errno;
-        if (previous >= 0) {
-            [[maybe_unused]] const int ignored = ::fchdir(previous);
+    const TFileDescriptor target(OpenPath(path, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (target.Get() < 0)
+        RaiseForErrno(errno);
+    const TFileDescriptor previous(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (::fchdir(target.Get()) != 0)
+        RaiseForErrno(errno);
+    RawName canonical = CurrentDirectory(path);
+    if (canonical.empty()) {
+        const int error = errno;
+        if (previous.Get() >= 0) {
+            [[maybe_unused]] const int ignored = ::fchdir(previous.Get());
         }
-    }
-    if (previous >= 0)
-        ::close(previous);
-    if (error != 0)
         RaiseForErrno(error);
+    }
     return canonical;
 }
 

@@ -29,7 +29,8 @@ public:
     const RawName& Directory() const { return directory_; }
     // Makes `path` the process's current directory, keeps its canonical
     // path, reads the items again, moves the linked file list there, then
-    // emits DirectoryChanged and raises OnChange. When the folder cannot be
+    // emits DirectoryChanged and raises OnChange. A path of any length is
+    // entered, PATH_MAX bytes or more included. When the folder cannot be
     // entered, raises EInOutError and changes nothing.
     void SetDirectory(const RawName& path);
     QString DirectoryText() const;

@@ -1,6 +1,7 @@
 #include "Folder.h"
 
 #include "DirStream.h"
+#include "OpenPath.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -76,7 +77,7 @@ TFolder TFolder::Open(const RawName& path) {
     RawName trimmed = path;
     while (trimmed.size() > 1 && trimmed.back() == '/')
         trimmed.pop_back();
-    const int fd = ::open(trimmed.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = OpenPath(trimmed, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         folder.error_ = errno;
         return folder;

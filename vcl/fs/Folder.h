@@ -28,7 +28,8 @@ public:
     TFolder() = default; // not open
     // Opens `path` with O_DIRECTORY | O_NOFOLLOW (a link at its last component
     // is refused, also when the path ends in "/"); the result is not open on
-    // failure, with errno kept in Error().
+    // failure, with errno kept in Error(). A path of any length opens: one of
+    // PATH_MAX bytes or more a chunk at a time (OpenPath.h).
     static TFolder Open(const RawName& path);
     ~TFolder();
     TFolder(TFolder&& other) noexcept;

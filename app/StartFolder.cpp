@@ -1,0 +1,41 @@
+#include "StartFolder.h"
+
+#include <Dispatch.h>
+#include <Exception.h>
+#include <filectrl/DirectoryListBox.h>
+#include <fs/CurrentDirectory.h>
+#include <fs/DeleteFile.h>
+
+#include <cerrno>
+
+namespace {
+
+// "/a/b" gives "/a", "/a" gives "/".
+RawName ParentFolder(const RawName& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == 0 || slash == RawName::npos ? RawName("/") : path.substr(0, slash);
+}
+
+} // namespace
+
+void OpenStartFolder(TDirectoryListBox& tree) {
+    RawName folder = CurrentDirectory();
+    const int unnamed = errno;
+    DispatchGuarded([&] {
+        if (folder.empty())
+            RaiseForErrno(unnamed);
+        tree.SetDirectory(folder);
+    });
+    if (!tree.Directory().empty())
+        return;
+    if (folder.empty())
+        folder = LastKnownCurrentDirectory();
+    // The reason has been shown; the folders above are tried without a word.
+    while (tree.Directory().empty() && folder != "/") {
+        folder = folder.empty() ? RawName("/") : ParentFolder(folder);
+        try {
+            tree.SetDirectory(folder);
+        } catch (const EInOutError&) {
+        }
+    }
+}
