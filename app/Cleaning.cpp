@@ -65,23 +65,10 @@ void DeleteListedFiles(const TFileListBox& fileList, TDeletions& deletions) {
         deletions.Delete(name);
 }
 
-// Ends an open search whichever way the scope is left.
-class TSearchCloser {
-public:
-    explicit TSearchCloser(TSearchRec& search) : search_(search) {}
-    ~TSearchCloser() { FindClose(search_); }
-    TSearchCloser(const TSearchCloser&) = delete;
-    TSearchCloser& operator=(const TSearchCloser&) = delete;
-
-private:
-    TSearchRec& search_;
-};
-
 // Every entry the search finds, in the order the folder gives them; a
 // folder that could not be read to the end is a refusal too.
 void DeleteFoundEntries(const TFolder& folder, const TNamePattern& pattern, TDeletions& deletions) {
-    TSearchRec search;
-    const TSearchCloser closer(search);
+    TSearchRec search; // closes whatever search it holds when it goes
     int result = FindFirst(folder, pattern, faAnyFile, search);
     while (result == 0) {
         deletions.Delete(search.Name);

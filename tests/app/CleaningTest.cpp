@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 
 #include <cstdio>
-#include <dirent.h>
 #include <sys/stat.h>
 
 using Names = std::vector<std::string>;
@@ -19,19 +18,6 @@ namespace {
 const QString Yes = QStringLiteral("&Oui");
 const QString No = QStringLiteral("&Non");
 const QString Ok = QStringLiteral("OK");
-
-// The folder's entries in the order the file system returns them.
-Names InDirectoryOrder(const std::string& path) {
-    Names names;
-    DIR* dir = ::opendir(path.c_str());
-    while (dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
-    return names;
-}
 
 } // namespace
 
