@@ -1,6 +1,6 @@
 #include "Cleaning.h"
 
-#include <Exception.h>
+#include <core/Exception.h>
 #include <filectrl/FileListBox.h>
 #include <fs/DeleteFile.h>
 #include <fs/DirectorySearch.h>

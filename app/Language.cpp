@@ -3,9 +3,9 @@
 
 #include "MainF.h"
 
-#include <Application.h>
-#include <Locale.h>
-#include <Mylabel.h>
+#include <core/Application.h>
+#include <core/Locale.h>
+#include <label3d/Mylabel.h>
 #include <controls/BitBtn.h>
 #include <controls/Label.h>
 #include <filectrl/FilterComboBox.h>

@@ -2,7 +2,7 @@
 
 #include "Cleaning.h"
 
-#include <Screen.h>
+#include <core/Screen.h>
 #include <controls/BitBtn.h>
 #include <controls/Dialogs.h>
 #include <filectrl/DirectoryListBox.h>

@@ -6,7 +6,7 @@
 // The window keeps no language variable: it is French while LangBtn's caption
 // is exactly "&English", English otherwise.
 
-#include <Form.h>
+#include <core/Form.h>
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 #include "MainF.h"
 #include "StartFolder.h"
 
-#include <DfGradient.h>
-#include <Mylabel.h>
+#include <gradient/DfGradient.h>
+#include <label3d/Mylabel.h>
 #include <controls/BitBtn.h>
 #include <controls/Label.h>
 #include <controls/Panel.h>

@@ -2,9 +2,9 @@
 // user names) from one folder.
 
 #include "MainF.h"
+#include "SessionBus.h"
 
-#include <Application.h>
-#include <SessionBus.h>
+#include <core/Application.h>
 #include <Version.h>
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // the real window, side by side with `find DIR -maxdepth 1 -iname PATTERN
 // -delete` on an identical folder.
 
-#include "Cleaning.h"
-#include "MainF.h"
+#include <app/Cleaning.h>
+#include <app/MainF.h>
 
 #include <filectrl/FileListBox.h>
 

@@ -5,7 +5,7 @@
 
 #include "AllocationCount.h"
 
-#include <DfGradient.h>
+#include <gradient/DfGradient.h>
 #include <graphics/PainterCanvas.h>
 
 #include <QPainter>

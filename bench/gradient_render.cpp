@@ -5,9 +5,9 @@
 
 #include "AllocationCount.h"
 
-#include <ChannelStep.h>
-#include <DfGradient.h>
-#include <GradientPainters.h>
+#include <gradient/ChannelStep.h>
+#include <gradient/DfGradient.h>
+#include <gradient/GradientPainters.h>
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // start-up that is the program's own (bench/start_time.sh times the whole
 // process under Xvfb).
 
-#include "MainF.h"
+#include <app/MainF.h>
 
 #include <filectrl/FileListBox.h>
 

@@ -4,7 +4,7 @@
 
 #include "Real48.h"
 
-#include <Types.h>
+#include <core/Types.h>
 
 #include <cstdint>
 

@@ -11,7 +11,7 @@
 #include "ChannelStep.h"
 #include "Real48.h"
 
-#include <Types.h>
+#include <core/Types.h>
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "GradientDescription.h"
 
-#include <Dispatch.h>
+#include <core/Dispatch.h>
 
 template <class Value> void TGradient::Set(Value& field, Value value) {
     if (field == value)

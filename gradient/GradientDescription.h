@@ -10,7 +10,7 @@
 // Its one listener, OnChange, hears of every change at once: a setter given a
 // different value stores it, then notifies; an equal value changes nothing.
 
-#include <Types.h>
+#include <core/Types.h>
 #include <graphics/Persistent.h>
 
 #include <cstdint>

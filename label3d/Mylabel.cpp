@@ -1,6 +1,6 @@
 #include "Mylabel.h"
 
-#include <Dispatch.h>
+#include <core/Dispatch.h>
 #include <graphics/Canvas.h>
 #include <graphics/MouseCapture.h>
 

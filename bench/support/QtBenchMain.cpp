@@ -1,7 +1,7 @@
 // Runs the benchmarks of a program inside a Qt application on the offscreen
 // platform, with the program's application object in place.
 
-#include <Application.h>
+#include <core/Application.h>
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 
 #include "WindowFixture.h"
 
-#include <DfGradient.h>
-#include <Mylabel.h>
+#include <gradient/DfGradient.h>
+#include <label3d/Mylabel.h>
 #include <controls/Panel.h>
 
 #include <QImage>

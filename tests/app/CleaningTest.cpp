@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 
-#include <Screen.h>
+#include <core/Screen.h>
 #include <filectrl/DirectoryListBox.h>
 
 #include <QGuiApplication>

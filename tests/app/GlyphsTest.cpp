@@ -2,7 +2,7 @@
 
 #include "ButtonPicture.h"
 
-#include <Glyphs.h>
+#include <app/Glyphs.h>
 
 #include <gtest/gtest.h>
 

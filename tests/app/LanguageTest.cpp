@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 
-#include <Application.h>
+#include <core/Application.h>
 #include <controls/Label.h>
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/DriveComboBox.h>

@@ -3,8 +3,8 @@
 
 #include "WindowFixture.h"
 
-#include <DfGradient.h>
-#include <Mylabel.h>
+#include <gradient/DfGradient.h>
+#include <label3d/Mylabel.h>
 #include <controls/Label.h>
 #include <controls/Panel.h>
 #include <graphics/MouseCapture.h>

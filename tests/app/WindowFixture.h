@@ -5,8 +5,8 @@
 #include "ModalDialogs.h"
 #include "TempFolder.h"
 
-#include <Application.h>
-#include <MainF.h>
+#include <core/Application.h>
+#include <app/MainF.h>
 #include <controls/BitBtn.h>
 #include <filectrl/FileListBox.h>
 

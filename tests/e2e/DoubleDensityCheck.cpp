@@ -9,7 +9,7 @@
 // 16 x 16 pixels, and the title and captions drawn afresh at device resolution.
 // Prints every failure and exits with 1 when there is one.
 
-#include "Glyphs.h"
+#include <app/Glyphs.h>
 
 #include <controls/BitBtnGlyphs.h>
 #include <filectrl/DirectoryListGlyphs.h>

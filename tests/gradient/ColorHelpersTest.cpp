@@ -1,7 +1,7 @@
 // Taking colours apart and building them from channel values.
 
-#include <ColorMan.h>
-#include <NumMan.h>
+#include <gradient/ColorMan.h>
+#include <gradient/NumMan.h>
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 
 #include "PaintedShapes.h"
 
-#include <DfGradient.h>
-#include <GradientPainters.h>
+#include <gradient/DfGradient.h>
+#include <gradient/GradientPainters.h>
 
-#include <ParentColor.h>
+#include <core/ParentColor.h>
 #include <graphics/PainterCanvas.h>
 #include <graphics/RecordingCanvas.h>
 

@@ -1,7 +1,7 @@
 // The gradient description: its starting state, its setters and the one
 // listener they notify.
 
-#include <GradientDescription.h>
+#include <gradient/GradientDescription.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "PaintedShapes.h"
 
-#include <GradientPainters.h>
+#include <gradient/GradientPainters.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "ModalDialogs.h"
 
-#include <Application.h>
+#include <core/Application.h>
 
 #include <QApplication>
 #include <gtest/gtest.h>

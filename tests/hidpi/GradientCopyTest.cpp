@@ -3,7 +3,7 @@
 // each logical pixel a uniform 2 x 2 block of its rendered colour, whether
 // the whole control is painted or only a part of it.
 
-#include <DfGradient.h>
+#include <gradient/DfGradient.h>
 
 #include <QImage>
 #include <QRegion>

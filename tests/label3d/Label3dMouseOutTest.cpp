@@ -2,7 +2,7 @@
 // window, as the platform delivers them: the capture taken on the first move
 // over the label, and OnMouseOut on the first move outside it.
 
-#include <Mylabel.h>
+#include <label3d/Mylabel.h>
 #include <graphics/MouseCapture.h>
 
 #include <QTest>

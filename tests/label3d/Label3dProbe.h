@@ -2,7 +2,7 @@
 // A 3D label that counts its repaint requests and lets tests paint it on a
 // canvas of their choice.
 
-#include <Mylabel.h>
+#include <label3d/Mylabel.h>
 
 class Label3dProbe : public TmyLabel3d {
 public:

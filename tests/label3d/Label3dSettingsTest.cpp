@@ -3,7 +3,7 @@
 
 #include "Label3dProbe.h"
 
-#include <ParentColor.h>
+#include <core/ParentColor.h>
 
 #include <QCoreApplication>
 #include <QWidget>

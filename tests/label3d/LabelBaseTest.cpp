@@ -1,7 +1,7 @@
 // The base label, alone and through the 3D label: its own painting, sizing
 // to its caption while AutoSize is on, and what screen readers read.
 
-#include <Mylabel.h>
+#include <label3d/Mylabel.h>
 #include <graphics/RecordingCanvas.h>
 
 #include <graphics/TextLayout.h>

@@ -8,7 +8,7 @@
 
 #include "WindowDriver.h"
 
-#include <Screen.h>
+#include <core/Screen.h>
 #include <fs/DeleteFile.h>
 
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "TrialSeeds.h"
 #include "WindowDriver.h"
 
-#include <Screen.h>
+#include <core/Screen.h>
 #include <filectrl/FileListBox.h>
 #include <fs/DeleteFile.h>
 

@@ -1,7 +1,7 @@
 #include "ListCleaning.h"
 
-#include <Cleaning.h>
-#include <Exception.h>
+#include <app/Cleaning.h>
+#include <core/Exception.h>
 #include <filectrl/FileListBox.h>
 
 #include <QItemSelectionModel>

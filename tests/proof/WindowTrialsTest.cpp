@@ -10,7 +10,7 @@
 #include "TrialTree.h"
 #include "WindowDriver.h"
 
-#include <Screen.h>
+#include <core/Screen.h>
 #include <filectrl/DirectoryListBox.h>
 
 #include <QGuiApplication>

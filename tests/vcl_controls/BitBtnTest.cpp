@@ -3,8 +3,8 @@
 
 #include "ModalDialogs.h"
 
-#include <Exception.h>
-#include <Form.h>
+#include <core/Exception.h>
+#include <core/Form.h>
 #include <controls/BitBtn.h>
 
 #include <QAccessible>

@@ -3,8 +3,8 @@
 
 #include "EventCounter.h"
 
-#include <Application.h>
-#include <Form.h>
+#include <core/Application.h>
+#include <core/Form.h>
 #include <controls/TaskProgress.h>
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // What the file list shows of a real folder: which entries, in which order,
 // under which mask.
 
-#include <Exception.h>
+#include <core/Exception.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FileListGlyphs.h>
 #include <fs/Wildcard.h>

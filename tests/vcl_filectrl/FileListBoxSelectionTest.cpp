@@ -1,7 +1,7 @@
 // The selected file as the user makes it with the mouse: only the focused
 // item counts, and only while it is selected.
 
-#include <Colors.h>
+#include <core/Colors.h>
 #include <filectrl/FileListBox.h>
 
 #include "TempFolder.h"

@@ -1,6 +1,6 @@
 // The canvas interface and the recording canvas that tests draw on.
 
-#include <Exception.h>
+#include <core/Exception.h>
 #include <graphics/RecordingCanvas.h>
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "ModalDialogs.h"
 
-#include <Exception.h>
-#include <ParentColor.h>
+#include <core/Exception.h>
+#include <core/ParentColor.h>
 #include <graphics/GraphicControl.h>
 #include <graphics/RecordingCanvas.h>
 

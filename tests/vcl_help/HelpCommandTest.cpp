@@ -1,8 +1,8 @@
 #include "ModalDialogs.h"
 #include "TempFolder.h"
 
-#include <Application.h>
-#include <Form.h>
+#include <core/Application.h>
+#include <core/Form.h>
 #include <help/HelpViewer.h>
 
 #include <QApplication>

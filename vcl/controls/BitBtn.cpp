@@ -2,7 +2,7 @@
 
 #include "BitBtnGlyphs.h"
 
-#include <Dispatch.h>
+#include <core/Dispatch.h>
 #include <graphics/CrispPixmaps.h>
 
 #include <QIcon>

@@ -7,7 +7,7 @@
 // clicks on the release; Space and Enter click the focused button. Screen
 // readers read the caption without the "&".
 
-#include <Control.h>
+#include <core/Control.h>
 
 #include <QImage>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "Dialogs.h"
 
-#include <ModalReturn.h>
+#include <core/ModalReturn.h>
 
 #include "ScreenCentre.h"
 
-#include <Application.h>
+#include <core/Application.h>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -86,7 +86,7 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
         buttons = {TMsgDlgBtn::mbOK};
 
     CentredMessageBox box(IconOf(type), Caption(type), text, QMessageBox::NoButton,
-                          TModalReturn::WindowToReturnTo());
+                          ActiveOrMainWindow());
     box.setTextFormat(Qt::PlainText);
 
     // All in one role, so that every platform's button layout keeps them in
@@ -117,7 +117,7 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
         box.setEscapeButton(escape->widget);
 
     {
-        const TModalReturn giveActivationBack;
+        const TModalReturn giveActivationBack(ActiveOrMainWindow());
         box.exec();
     }
 

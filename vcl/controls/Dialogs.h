@@ -3,7 +3,7 @@
 // prompt for one line of text. Both are modal and centred on the screen, and
 // their buttons read in French whatever language the window shows.
 
-#include <Types.h>
+#include <core/Types.h>
 
 #include <QString>
 

@@ -2,7 +2,8 @@
 
 #include "ScreenCentre.h"
 
-#include <ModalReturn.h>
+#include <core/Application.h>
+#include <core/ModalReturn.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -19,7 +20,7 @@ constexpr int kMaxLength = 255;
 class InputDialog : public QDialog {
 public:
     InputDialog(const QString& caption, const QString& prompt, const QString& text)
-        : QDialog(TModalReturn::WindowToReturnTo()) {
+        : QDialog(ActiveOrMainWindow()) {
         setWindowTitle(caption);
         auto* label = new QLabel(prompt, this);
         label->setTextFormat(Qt::PlainText);
@@ -64,7 +65,7 @@ private:
 } // namespace
 
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
-    const TModalReturn giveActivationBack;
+    const TModalReturn giveActivationBack(ActiveOrMainWindow());
     InputDialog dialog(caption, prompt, defaultText);
     return dialog.exec() == QDialog::Accepted ? dialog.Text() : defaultText;
 }

@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include <ParentColor.h>
+#include <core/ParentColor.h>
 
 #include <QEvent>
 #include <QFontMetrics>

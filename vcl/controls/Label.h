@@ -2,7 +2,7 @@
 // A caption without a window of its own, drawn in its font's colour on one
 // line, left-aligned. Screen readers read its caption.
 
-#include <Control.h>
+#include <core/Control.h>
 
 #include <QLabel>
 #include <QString>

@@ -7,7 +7,7 @@
 // relative to the client area, inside the edge. Windowless children (labels,
 // pictures) are plain child widgets of it, stacked in creation order.
 
-#include <Control.h>
+#include <core/Control.h>
 #include <graphics/Align.h>
 
 #include <QString>

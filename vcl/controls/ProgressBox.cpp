@@ -2,7 +2,7 @@
 
 #include "ScreenCentre.h"
 
-#include <Application.h>
+#include <core/Application.h>
 
 #include <QLabel>
 #include <QVBoxLayout>

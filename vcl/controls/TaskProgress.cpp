@@ -1,5 +1,7 @@
 #include "TaskProgress.h"
 
+#include <core/Application.h>
+
 #include <QCoreApplication>
 
 namespace {
@@ -26,9 +28,9 @@ void TTaskProgress::Advance() {
 
 void TTaskProgress::Report() {
     if (!box_) {
-        giveActivationBack_.emplace();
+        giveActivationBack_.emplace(ActiveOrMainWindow());
         discardInput_.emplace();
-        box_ = std::make_unique<TProgressBox>(TModalReturn::WindowToReturnTo());
+        box_ = std::make_unique<TProgressBox>(ActiveOrMainWindow());
         box_->SetText(text_(done_));
         box_->show();
     } else {

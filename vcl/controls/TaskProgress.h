@@ -15,7 +15,7 @@
 #include "InputDiscarder.h"
 #include "ProgressBox.h"
 
-#include <ModalReturn.h>
+#include <core/ModalReturn.h>
 
 #include <QElapsedTimer>
 #include <QString>

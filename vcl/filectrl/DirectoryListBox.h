@@ -10,7 +10,7 @@
 #include "DirectoryListDelegate.h"
 #include "DirectoryListModel.h"
 
-#include <Control.h>
+#include <core/Control.h>
 #include <fs/RawName.h>
 
 #include <QListView>

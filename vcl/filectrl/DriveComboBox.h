@@ -19,7 +19,7 @@
 
 #include "Volumes.h"
 
-#include <Control.h>
+#include <core/Control.h>
 #include <fs/RawName.h>
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "FileListContents.h"
 
-#include <Exception.h>
+#include <core/Exception.h>
 
 #include <QItemSelectionModel>
 

@@ -15,7 +15,7 @@
 #include "ListItemDelegate.h"
 #include "FileListModel.h"
 
-#include <Control.h>
+#include <core/Control.h>
 #include <fs/Folder.h>
 #include <fs/RawName.h>
 

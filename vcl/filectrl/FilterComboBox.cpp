@@ -2,7 +2,7 @@
 
 #include "FileListBox.h"
 
-#include <Dispatch.h>
+#include <core/Dispatch.h>
 
 #include <QFocusEvent>
 

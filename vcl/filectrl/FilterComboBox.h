@@ -4,7 +4,7 @@
 
 #include "FilterText.h"
 
-#include <Control.h>
+#include <core/Control.h>
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "Volumes.h"
 
-#include <HexDigit.h>
+#include <base/HexDigit.h>
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "OpenPath.h"
 
-#include <FileDescriptor.h>
+#include <base/FileDescriptor.h>
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 
 #include "ErrorCodes.h"
 
-#include <Exception.h>
+#include <core/Exception.h>
 
 #include <cerrno>
 #include <fcntl.h>

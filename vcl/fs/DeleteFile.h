@@ -16,7 +16,7 @@
 #include "Folder.h"
 #include "RawName.h"
 
-#include <Exception.h>
+#include <core/Exception.h>
 
 #include <functional>
 

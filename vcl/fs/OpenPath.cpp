@@ -1,6 +1,6 @@
 #include "OpenPath.h"
 
-#include <FileDescriptor.h>
+#include <base/FileDescriptor.h>
 
 #include <cerrno>
 #include <climits>

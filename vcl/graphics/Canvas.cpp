@@ -1,6 +1,6 @@
 #include "Canvas.h"
 
-#include <Exception.h>
+#include <core/Exception.h>
 
 #include <QString>
 

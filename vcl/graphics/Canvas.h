@@ -8,8 +8,8 @@
 
 #include "TextFormat.h"
 
-#include <Font.h>
-#include <Types.h>
+#include <core/Font.h>
+#include <core/Types.h>
 
 class QImage;
 class QString;

@@ -3,8 +3,8 @@
 #include "MouseCapture.h"
 #include "PainterCanvas.h"
 
-#include <Dispatch.h>
-#include <ParentColor.h>
+#include <core/Dispatch.h>
+#include <core/ParentColor.h>
 
 #include <QCoreApplication>
 #include <QDynamicPropertyChangeEvent>

@@ -23,7 +23,7 @@
 #include "Align.h"
 #include "MouseEvents.h"
 
-#include <Control.h>
+#include <core/Control.h>
 
 #include <QPointer>
 

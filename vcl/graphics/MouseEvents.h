@@ -2,7 +2,7 @@
 // The mouse events a control raises, with the button and the keys and buttons
 // held, positions in the control's client area.
 
-#include <Types.h>
+#include <core/Types.h>
 
 #include <functional>
 

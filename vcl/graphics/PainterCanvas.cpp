@@ -2,7 +2,7 @@
 
 #include "TextLayout.h"
 
-#include <Colors.h>
+#include <core/Colors.h>
 
 #include <QImage>
 #include <QPainter>

@@ -3,6 +3,6 @@
 // description, beside the controls (a gradient's settings, say). It copies
 // nothing generically: each such class has its own copy operation.
 
-#include <Types.h>
+#include <core/Types.h>
 
 class TPersistent : public TObject {};

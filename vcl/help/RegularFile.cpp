@@ -1,6 +1,6 @@
 #include "RegularFile.h"
 
-#include <FileDescriptor.h>
+#include <base/FileDescriptor.h>
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "ModalDialogs.h"
 
-#include <Application.h>
-#include <Form.h>
+#include <core/Application.h>
+#include <core/Form.h>
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "ModalDialogs.h"
 
-#include <Exception.h>
-#include <Form.h>
+#include <core/Exception.h>
+#include <core/Form.h>
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -12,6 +12,14 @@
 
 TApplication* Application = nullptr;
 
+QWidget* ActiveOrMainWindow() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (Application && Application->MainForm() && Application->MainForm()->isVisible())
+        return Application->MainForm();
+    return nullptr;
+}
+
 TApplication::TApplication() { Application = this; }
 
 TApplication::~TApplication() {
@@ -40,9 +48,9 @@ QString TApplication::WithFullStop(const QString& message) {
 
 void TApplication::ShowException(const QString& message) {
     QMessageBox box(QMessageBox::Critical, title_, WithFullStop(message), QMessageBox::Ok,
-                    TModalReturn::WindowToReturnTo());
+                    ActiveOrMainWindow());
     box.setObjectName(QStringLiteral("ExceptionBox"));
-    const TModalReturn giveActivationBack;
+    const TModalReturn giveActivationBack(ActiveOrMainWindow());
     box.exec();
 }
 

@@ -1,5 +1,5 @@
-#include <Application.h>
-#include <Exception.h>
+#include <core/Application.h>
+#include <core/Exception.h>
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+class QWidget;
 class TForm;
 class THelpViewer;
 
@@ -57,3 +58,10 @@ private:
 
 // The one application object, created by the program's entry.
 extern TApplication* Application;
+
+// The window a modal box belongs to and gives the activation back to: the
+// active window, or else the main form when it is shown; null when there is
+// neither. When no window is active as a box opens (one that follows another
+// at once, before the window system has handed the activation back), the
+// main form is the window to return to.
+QWidget* ActiveOrMainWindow();

@@ -3,7 +3,7 @@
 
 #include "TempFolder.h"
 
-#include <SessionBus.h>
+#include <app/SessionBus.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "SessionBus.h"
 
-#include "FileDescriptor.h"
-#include "HexDigit.h"
+#include <base/FileDescriptor.h>
+#include <base/HexDigit.h>
 
 #include <cerrno>
 #include <cstddef>
