@@ -4,9 +4,9 @@
 
 #include "WindowFixture.h"
 
+#include <controls/Panel.h>
 #include <gradient/DfGradient.h>
 #include <label3d/Mylabel.h>
-#include <controls/Panel.h>
 
 #include <QImage>
 

@@ -3,12 +3,12 @@
 
 #include "WindowFixture.h"
 
-#include <gradient/DfGradient.h>
-#include <label3d/Mylabel.h>
 #include <controls/Label.h>
 #include <controls/Panel.h>
+#include <gradient/DfGradient.h>
 #include <graphics/MouseCapture.h>
 #include <graphics/TextLayout.h>
+#include <label3d/Mylabel.h>
 
 #include <QAccessible>
 #include <QFontInfo>

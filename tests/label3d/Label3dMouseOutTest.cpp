@@ -2,8 +2,8 @@
 // window, as the platform delivers them: the capture taken on the first move
 // over the label, and OnMouseOut on the first move outside it.
 
-#include <label3d/Mylabel.h>
 #include <graphics/MouseCapture.h>
+#include <label3d/Mylabel.h>
 
 #include <QTest>
 #include <QWidget>

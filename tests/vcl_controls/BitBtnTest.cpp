@@ -3,9 +3,9 @@
 
 #include "ModalDialogs.h"
 
+#include <controls/BitBtn.h>
 #include <core/Exception.h>
 #include <core/Form.h>
-#include <controls/BitBtn.h>
 
 #include <QAccessible>
 #include <QApplication>

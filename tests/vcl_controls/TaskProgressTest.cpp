@@ -3,9 +3,9 @@
 
 #include "EventCounter.h"
 
+#include <controls/TaskProgress.h>
 #include <core/Application.h>
 #include <core/Form.h>
-#include <controls/TaskProgress.h>
 
 #include <QApplication>
 #include <QLineEdit>

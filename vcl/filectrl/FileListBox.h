@@ -12,8 +12,8 @@
 // is empty. Names are kept as the bytes on disk; the text shown is a
 // decoding for the eye only.
 
-#include "ListItemDelegate.h"
 #include "FileListModel.h"
+#include "ListItemDelegate.h"
 
 #include <core/Control.h>
 #include <fs/Folder.h>
