@@ -1,6 +1,7 @@
 #include "Cleaning.h"
 
 #include <core/Exception.h>
+#include <core/InOutErrorCode.h>
 #include <filectrl/FileListBox.h>
 #include <fs/DeleteFile.h>
 #include <fs/DirectorySearch.h>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kFileNotFound = 2;
 
 // The first entry a cleaning could not delete; the cleaning goes on past
 // it and reports it once, at its end.
@@ -42,7 +41,7 @@ public:
             DeleteEntry(folder_, name);
             progress_.Advance();
         } catch (const EInOutError& failure) {
-            if (failure.ErrorCode() != kFileNotFound)
+            if (failure.ErrorCode() != ioFileNotFound)
                 refusal_.Keep(failure);
         }
     }

@@ -1,22 +1,24 @@
 #include "Exception.h"
 
+#include "InOutErrorCode.h"
+
 Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
 
 QString EInOutError::MessageFor(int errorCode) {
     switch (errorCode) {
-    case 2:
+    case ioFileNotFound:
         return QStringLiteral("Fichier introuvable");
-    case 3:
+    case ioPathNotFound:
         return QStringLiteral("Nom de fichier incorrect");
-    case 4:
+    case ioTooManyOpenFiles:
         return QStringLiteral("Trop de fichiers ouverts");
-    case 5:
+    case ioAccessDenied:
         return QStringLiteral("Accès au fichier refusé");
-    case 100:
+    case ioReadBeyondEnd:
         return QStringLiteral("Lecture au delà de la fin de fichier");
-    case 101:
+    case ioDiskFull:
         return QStringLiteral("Disque plein");
-    case 106:
+    case ioInvalidNumber:
         return QStringLiteral("Saisie numérique incorrecte");
     default:
         return QStringLiteral("Erreur E/S %1").arg(errorCode);

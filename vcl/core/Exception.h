@@ -17,7 +17,7 @@ private:
     std::string utf8_;
 };
 
-// A failed file operation; the message follows the error code:
+// A failed file operation; the message follows the error code (InOutErrorCode.h):
 // 2 "Fichier introuvable", 3 "Nom de fichier incorrect", 4 "Trop de fichiers
 // ouverts", 5 "Accès au fichier refusé", 100 "Lecture au delà de la fin de
 // fichier", 101 "Disque plein", 106 "Saisie numérique incorrecte", any other

@@ -3,6 +3,7 @@
 #include "ErrorCodes.h"
 
 #include <core/Exception.h>
+#include <core/InOutErrorCode.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,9 +13,6 @@
 #include <utility>
 
 namespace {
-
-constexpr int kPathNotFound = 3;
-constexpr int kAccessDenied = 5;
 
 std::function<int(const RawName&)>& DeletionFault() {
     static std::function<int(const RawName&)> fault;
@@ -48,14 +46,14 @@ void SetDeletionFaultForTesting(std::function<int(const RawName& name)> fault) {
 
 void DeleteEntry(const TFolder& folder, const RawName& name) {
     if (!folder.IsOpen() || !IsPlainEntryName(name))
-        throw EInOutError(kPathNotFound);
+        throw EInOutError(ioPathNotFound);
     struct stat status {};
     if (::fstatat(folder.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         RaiseForErrno(errno);
     // Root may remove anything: the mode alone decides what is protected.
     if (S_ISDIR(status.st_mode) || IsReadOnlyFile(status.st_mode) ||
         (S_ISLNK(status.st_mode) && LeadsToFolder(folder.Fd(), name.c_str())))
-        throw EInOutError(kAccessDenied);
+        throw EInOutError(ioAccessDenied);
     if (const auto& fault = DeletionFault()) {
         if (const int injected = fault(name))
             RaiseForErrno(injected);

@@ -12,10 +12,6 @@
 
 namespace {
 
-// Returned by FindFirst when the folder is not open or the exact name
-// cannot stand for an entry.
-constexpr int ERROR_PATH_NOT_FOUND = 3;
-
 // Entries with these attributes are found only when the search asks for them;
 // the others (read-only and archive files) always are.
 constexpr int kAskedForAttributes = faHidden | faSysFile | faVolumeID | faDirectory;
@@ -113,9 +109,9 @@ int FindFirst(const TFolder& folder, const TNamePattern& pattern, int attr, TSea
     FindClose(search);
     search.Error = 0;
     if (!folder.IsOpen())
-        return ERROR_PATH_NOT_FOUND;
+        return ioPathNotFound;
     if (pattern.How == TNamePattern::Kind::Exact && !IsPlainEntryName(pattern.Text))
-        return ERROR_PATH_NOT_FOUND;
+        return ioPathNotFound;
     auto state = std::make_unique<TSearchState>(folder.Fd(), pattern, attr);
     if (!state->stream.IsOpen()) {
         search.Error = state->stream.Error();

@@ -7,6 +7,8 @@
 #include "Folder.h"
 #include "RawName.h"
 
+#include <core/InOutErrorCode.h>
+
 #include <memory>
 
 // Attribute bits of a found entry.
@@ -19,7 +21,7 @@ inline constexpr int faArchive = 0x20;
 inline constexpr int faAnyFile = 0x3F;
 
 // Returned by FindFirst and FindNext when no further entry is found.
-inline constexpr int ERROR_NO_MORE_FILES = 18;
+inline constexpr int ERROR_NO_MORE_FILES = ioNoMoreFiles;
 
 // How a search names its entries: a file list mask, matched exactly as the
 // list matches it (every ";" part, see TMask in Wildcard.h), or one exact

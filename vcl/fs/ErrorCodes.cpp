@@ -1,24 +1,26 @@
 #include "ErrorCodes.h"
 
+#include <core/InOutErrorCode.h>
+
 #include <cerrno>
 
 int ErrorCodeForErrno(int error) {
     switch (error) {
     case ENOENT:
-        return 2;
+        return ioFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-        return 3;
+        return ioPathNotFound;
     case EMFILE:
     case ENFILE:
-        return 4;
+        return ioTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
-        return 5;
+        return ioAccessDenied;
     case ENOSPC:
-        return 101;
+        return ioDiskFull;
     default:
         return 0;
     }
