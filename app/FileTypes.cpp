@@ -16,21 +16,13 @@ const QString OtherSelection = QStringLiteral("???.???");
 void TForm1::FFilterComboBoxClick(TObject* /*Sender*/) {
     // Both selectors share this handler; it acts on the one of the current
     // language, which is the one shown.
-    if (IsFrench()) {
-        if (FFilterComboBox->Mask() != OtherSelection)
-            return;
-        const QString typed = InputBox(QStringLiteral("Boite de Saisie de Recherche"),
-                                       QStringLiteral("N'oubliez pas l'extension !"), QString());
-        FFilterComboBox->SetFilter(QStringLiteral("Votre Choix|") + typed + QLatin1Char('|') +
-                                   SavedFFilter);
-    } else {
-        if (EFilterComboBox->Mask() != OtherSelection)
-            return;
-        const QString typed = InputBox(QStringLiteral("Find Dialog Box"),
-                                       QStringLiteral("Do not forget the extention !"), QString());
-        EFilterComboBox->SetFilter(QStringLiteral("Your Choice|") + typed + QLatin1Char('|') +
-                                   SavedEFilter);
-    }
+    TFilterComboBox* selector = FileTypeSelector();
+    if (selector->Mask() != OtherSelection)
+        return;
+    const TWindowTexts& texts = TextsOf(Language());
+    const QString typed = InputBox(texts.OwnMaskCaption, texts.OwnMaskPrompt, QString());
+    selector->SetFilter(texts.OwnMaskEntry + QLatin1Char('|') + typed + QLatin1Char('|') +
+                        (IsFrench() ? SavedFFilter : SavedEFilter));
 }
 
 void TForm1::FFilterComboBoxExit(TObject* /*Sender*/) {

@@ -1,59 +1,69 @@
-// The window's two languages: the switch, the choice at start-up, and the help
-// file of each.
+#include "Language.h"
 
-#include "MainF.h"
-
-#include <core/Application.h>
 #include <core/Locale.h>
-#include <label3d/Mylabel.h>
-#include <controls/BitBtn.h>
-#include <controls/Label.h>
-#include <filectrl/FilterComboBox.h>
 
-#include <QFileInfo>
+namespace {
 
-void TForm1::ChooseStartLanguage() {
-    // The window is built French; any other locale, or one that cannot be
-    // read, turns it to English.
+TWindowTexts French() {
+    return {
+        .LanguageButton = QStringLiteral("&English"),
+        .Title = QStringLiteral("Outil de nettoyage de Fichiers inutilisés"),
+        .FolderCaption = QStringLiteral("Dans Quel Répertoire ?"),
+        .FilesCaption = QStringLiteral("Liste des Fichiers Trouvés"),
+        .VolumeCaption = QStringLiteral("Sur quel lecteur ?"),
+        .FileTypeCaption = QStringLiteral("Quel Type de Fichier ?"),
+        .CleanButton = QStringLiteral("&Nettoyer"),
+        .CloseButton = QStringLiteral("&Fermer"),
+        .HelpButton = QStringLiteral("&Aide"),
+        .FileTypes = QStringLiteral(
+            "Fichiers Delphi   *.~|*.~??|Fichiers de Sauvegarde   *.BAK|*.BAK|Tous les Fichiers   "
+            "*.*|*.*|Programme Exécutable   *.EXE|*.EXE|Fichier(s) Texte   *.TXT|*.TXT|Autre "
+            "Sélection|???.???"),
+        .OwnMaskCaption = QStringLiteral("Boite de Saisie de Recherche"),
+        .OwnMaskPrompt = QStringLiteral("N'oubliez pas l'extension !"),
+        .OwnMaskEntry = QStringLiteral("Votre Choix"),
+        .CleanQuestion = QStringLiteral("Voulez-vous effacer définitivement ce ou ces fichier(s) ?"),
+        .DeletedCount = QStringLiteral("Suppression en cours : %1 fichier(s) supprimé(s)"),
+        .NumberLocale = QLocale(QLocale::French, QLocale::Canada),
+        .HelpFile = QStringLiteral("Brivane.HLP"),
+    };
+}
+
+TWindowTexts English() {
+    return {
+        .LanguageButton = QStringLiteral("&Français"),
+        .Title = QStringLiteral("Unused Files Cleaning Tool"),
+        .FolderCaption = QStringLiteral("In which Directory ?"),
+        .FilesCaption = QStringLiteral("Files List"),
+        .VolumeCaption = QStringLiteral("On which Drive ?"),
+        .FileTypeCaption = QStringLiteral("Which Files ?"),
+        .CleanButton = QStringLiteral("&Clean"),
+        .CloseButton = QStringLiteral("Cl&ose"),
+        .HelpButton = QStringLiteral("&Help"),
+        .FileTypes = QStringLiteral(
+            "Delphi Files *.~|*.~??|BackUp Files *.BAK|*.BAK|All Files *.*|*.*|Program Files "
+            "*.EXE|*.EXE|Text Files *.TXT|*.TXT|Other Selection|???.???"),
+        .OwnMaskCaption = QStringLiteral("Find Dialog Box"),
+        .OwnMaskPrompt = QStringLiteral("Do not forget the extention !"),
+        .OwnMaskEntry = QStringLiteral("Your Choice"),
+        .CleanQuestion = QStringLiteral("Do you want to erase permanently this or these file(s) ?"),
+        .DeletedCount = QStringLiteral("Erasing: %1 file(s) erased"),
+        .NumberLocale = QLocale(QLocale::English, QLocale::Canada),
+        .HelpFile = QStringLiteral("Tolvise.HLP"),
+    };
+}
+
+} // namespace
+
+const TWindowTexts& TextsOf(TLanguage language) {
+    static const TWindowTexts french = French();
+    static const TWindowTexts english = English();
+    return language == TLanguage::French ? french : english;
+}
+
+TLanguage StartLanguage() {
     const std::optional<QString> language = AbbreviatedLanguageName();
     if (language && language->left(2).compare(QLatin1String("fr"), Qt::CaseInsensitive) == 0)
-        return;
-    LangBtn->SetCaption(QStringLiteral("&English"));
-    LangBtnClick(this);
-}
-
-void TForm1::LangBtnClick(TObject* /*Sender*/) {
-    if (IsFrench()) {
-        LangBtn->SetCaption(QStringLiteral("&Français"));
-        TitreLbl->SetCaption(QStringLiteral("Unused Files Cleaning Tool"));
-        RepLbl->SetCaption(QStringLiteral("In which Directory ?"));
-        FichLbl->SetCaption(QStringLiteral("Files List"));
-        LecLbl->SetCaption(QStringLiteral("On which Drive ?"));
-        TypeLbl->SetCaption(QStringLiteral("Which Files ?"));
-        NetBtn->SetCaption(QStringLiteral("&Clean"));
-        FerBtn->SetCaption(QStringLiteral("Cl&ose"));
-        AideBtn->SetCaption(QStringLiteral("&Help"));
-        EFilterComboBox->SetVisible(true);
-        FFilterComboBox->SetVisible(false);
-    } else {
-        LangBtn->SetCaption(QStringLiteral("&English"));
-        TitreLbl->SetCaption(QStringLiteral("Outil de nettoyage de Fichiers inutilisés"));
-        RepLbl->SetCaption(QStringLiteral("Dans Quel Répertoire ?"));
-        FichLbl->SetCaption(QStringLiteral("Liste des Fichiers Trouvés"));
-        LecLbl->SetCaption(QStringLiteral("Sur quel lecteur ?"));
-        TypeLbl->SetCaption(QStringLiteral("Quel Type de Fichier ?"));
-        NetBtn->SetCaption(QStringLiteral("&Nettoyer"));
-        FerBtn->SetCaption(QStringLiteral("&Fermer"));
-        AideBtn->SetCaption(QStringLiteral("&Aide"));
-        FFilterComboBox->SetVisible(true);
-        EFilterComboBox->SetVisible(false);
-    }
-}
-
-void TForm1::AideBtnClick(TObject* /*Sender*/) {
-    // Always beside the program, whatever folder the tree made current.
-    const QString folder = QFileInfo(Application->ExeName()).path() + QLatin1Char('/');
-    Application->SetHelpFile(folder + (IsFrench() ? QStringLiteral("Brivane.HLP")
-                                                  : QStringLiteral("Tolvise.HLP")));
-    Application->HelpCommand(HELP_FINDER, 0);
+        return TLanguage::French;
+    return TLanguage::English;
 }

@@ -2,18 +2,17 @@
 
 #include "Cleaning.h"
 
-#include <core/Screen.h>
 #include <controls/BitBtn.h>
 #include <controls/Dialogs.h>
+#include <controls/Label.h>
+#include <core/Application.h>
+#include <core/Screen.h>
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FilterComboBox.h>
+#include <label3d/Mylabel.h>
 
-#include <QLocale>
-
-TForm1* Form1 = nullptr;
-QString SavedFFilter;
-QString SavedEFilter;
+#include <QFileInfo>
 
 namespace {
 
@@ -27,16 +26,9 @@ public:
 };
 
 // What the progress box of a long cleaning says, in the window's language.
-TTaskProgress::TStepsText DeletedCountText(bool french) {
-    if (french) {
-        return [](std::int64_t deleted) {
-            return QStringLiteral("Suppression en cours : %1 fichier(s) supprimé(s)")
-                .arg(QLocale(QLocale::French, QLocale::Canada).toString(deleted));
-        };
-    }
-    return [](std::int64_t deleted) {
-        return QStringLiteral("Erasing: %1 file(s) erased")
-            .arg(QLocale(QLocale::English, QLocale::Canada).toString(deleted));
+TTaskProgress::TStepsText DeletedCountText(const TWindowTexts& texts) {
+    return [&texts](std::int64_t deleted) {
+        return texts.DeletedCount.arg(texts.NumberLocale.toString(deleted));
     };
 }
 
@@ -49,23 +41,58 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     ApplyTabOrder();
 }
 
-bool TForm1::IsFrench() const { return LangBtn->Caption() == QStringLiteral("&English"); }
+TLanguage TForm1::Language() const {
+    return LangBtn->Caption() == TextsOf(TLanguage::French).LanguageButton ? TLanguage::French
+                                                                           : TLanguage::English;
+}
+
+bool TForm1::IsFrench() const { return Language() == TLanguage::French; }
+
+TFilterComboBox* TForm1::FileTypeSelector() const {
+    return IsFrench() ? FFilterComboBox : EFilterComboBox;
+}
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
-    ChooseStartLanguage();
+    // The window is built French; any other language turns it.
+    if (StartLanguage() != TLanguage::French)
+        ShowLanguage(TLanguage::English);
     SavedFFilter = FFilterComboBox->Filter();
     SavedEFilter = EFilterComboBox->Filter();
 }
 
+void TForm1::ShowLanguage(TLanguage language) {
+    const TWindowTexts& texts = TextsOf(language);
+    LangBtn->SetCaption(texts.LanguageButton);
+    TitreLbl->SetCaption(texts.Title);
+    RepLbl->SetCaption(texts.FolderCaption);
+    FichLbl->SetCaption(texts.FilesCaption);
+    LecLbl->SetCaption(texts.VolumeCaption);
+    TypeLbl->SetCaption(texts.FileTypeCaption);
+    NetBtn->SetCaption(texts.CleanButton);
+    FerBtn->SetCaption(texts.CloseButton);
+    AideBtn->SetCaption(texts.HelpButton);
+    const bool french = language == TLanguage::French;
+    (french ? FFilterComboBox : EFilterComboBox)->SetVisible(true);
+    (french ? EFilterComboBox : FFilterComboBox)->SetVisible(false);
+}
+
+void TForm1::LangBtnClick(TObject* /*Sender*/) {
+    ShowLanguage(IsFrench() ? TLanguage::English : TLanguage::French);
+}
+
+void TForm1::AideBtnClick(TObject* /*Sender*/) {
+    // Always beside the program, whatever folder the tree made current.
+    const QString folder = QFileInfo(Application->ExeName()).path() + QLatin1Char('/');
+    Application->SetHelpFile(folder + TextsOf(Language()).HelpFile);
+    Application->HelpCommand(HELP_FINDER, 0);
+}
 
 void TForm1::NetBtnClick(TObject* /*Sender*/) {
-    const QString question =
-        IsFrench() ? QStringLiteral("Voulez-vous effacer définitivement ce ou ces fichier(s) ?")
-                   : QStringLiteral("Do you want to erase permanently this or these file(s) ?");
+    const TWindowTexts& texts = TextsOf(Language());
     // Only Yes cleans: No, and a box closed without an answer, delete nothing.
-    if (MessageDlg(question, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo},
-                   0) != TModalResult::mrYes)
+    if (MessageDlg(texts.CleanQuestion, TMsgDlgType::mtConfirmation,
+                   {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0) != TModalResult::mrYes)
         return;
     const TWaitCursor wait;
-    CleanShownFolder(*FileListBox, DeletedCountText(IsFrench()));
+    CleanShownFolder(*FileListBox, DeletedCountText(texts));
 }

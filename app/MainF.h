@@ -6,6 +6,8 @@
 // The window keeps no language variable: it is French while LangBtn's caption
 // is exactly "&English", English otherwise.
 
+#include "Language.h"
+
 #include <core/Form.h>
 
 #include <QString>
@@ -49,18 +51,20 @@ public:
     void LangBtnClick(TObject* Sender);
     void AideBtnClick(TObject* Sender);
 
+    // The two selectors' filters as the window was built with them, taken in
+    // FormCreate; a selector leaving a custom mask gets them back.
+    QString SavedFFilter;
+    QString SavedEFilter;
+
+    TLanguage Language() const;
     bool IsFrench() const;
 
 private:
     // Creates every control with its settings, in creation order (MainFForm.cpp).
     void BuildForm();
-    // The start-up choice of language; the window is built French.
-    void ChooseStartLanguage();
+    // Every caption from the language's table, and that language's file-type
+    // selector shown instead of the other's.
+    void ShowLanguage(TLanguage language);
+    // The file-type selector of the window's language, the one shown.
+    TFilterComboBox* FileTypeSelector() const;
 };
-
-extern TForm1* Form1;
-
-// The two selectors' filters as the window was built with them, taken in
-// FormCreate; a selector leaving a custom mask gets them back.
-extern QString SavedFFilter;
-extern QString SavedEFilter;

@@ -5,8 +5,6 @@
 #include "MainF.h"
 #include "StartFolder.h"
 
-#include <gradient/DfGradient.h>
-#include <label3d/Mylabel.h>
 #include <controls/BitBtn.h>
 #include <controls/Label.h>
 #include <controls/Panel.h>
@@ -14,6 +12,8 @@
 #include <filectrl/DriveComboBox.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FilterComboBox.h>
+#include <gradient/DfGradient.h>
+#include <label3d/Mylabel.h>
 
 namespace {
 
@@ -32,6 +32,8 @@ TLabel* MakeCaption(QWidget* parent, int left, int top, int width, int height,
 } // namespace
 
 void TForm1::BuildForm() {
+    // The window is built French.
+    const TWindowTexts& french = TextsOf(TLanguage::French);
     SetCaption(QStringLiteral("Brivane"));
     SetBorderStyle(TFormBorderStyle::bsNone);
     SetClientSize(456, 346);
@@ -73,16 +75,16 @@ void TForm1::BuildForm() {
     TitreLbl->SetBounds(28, 18, 396, 28);
     TitreLbl->SetAlignment(TAlignment::taCenter);
     TitreLbl->SetAutoSize(false);
-    TitreLbl->SetCaption(QStringLiteral("Outil de nettoyage de Fichiers inutilisés"));
+    TitreLbl->SetCaption(french.Title);
     TitreLbl->SetFont(TFont{QStringLiteral("Times New Roman"), -24, clMaroon, true, true});
     TitreLbl->SetTransparent(true);
     TitreLbl->SetAShadeLTSet(false);
     TitreLbl->SetAStyle3D(T3DEffect::Raised3d);
 
-    RepLbl = MakeCaption(client, 19, 50, 163, 16, QStringLiteral("Dans Quel Répertoire ?"));
-    FichLbl = MakeCaption(client, 251, 50, 184, 16, QStringLiteral("Liste des Fichiers Trouvés"));
-    LecLbl = MakeCaption(client, 19, 234, 121, 16, QStringLiteral("Sur quel lecteur ?"));
-    TypeLbl = MakeCaption(client, 251, 234, 158, 16, QStringLiteral("Quel Type de Fichier ?"));
+    RepLbl = MakeCaption(client, 19, 50, 163, 16, french.FolderCaption);
+    FichLbl = MakeCaption(client, 251, 50, 184, 16, french.FilesCaption);
+    LecLbl = MakeCaption(client, 19, 234, 121, 16, french.VolumeCaption);
+    TypeLbl = MakeCaption(client, 251, 234, 158, 16, french.FileTypeCaption);
 
     FileListBox = new TFileListBox(client);
     FileListBox->SetBounds(251, 74, 185, 153);
@@ -102,10 +104,7 @@ void TForm1::BuildForm() {
 
     FFilterComboBox = new TFilterComboBox(client);
     FFilterComboBox->SetBounds(251, 258, 185, 21);
-    FFilterComboBox->SetFilter(QStringLiteral(
-        "Fichiers Delphi   *.~|*.~??|Fichiers de Sauvegarde   *.BAK|*.BAK|Tous les Fichiers   "
-        "*.*|*.*|Programme Exécutable   *.EXE|*.EXE|Fichier(s) Texte   *.TXT|*.TXT|Autre "
-        "Sélection|???.???"));
+    FFilterComboBox->SetFilter(french.FileTypes);
     FFilterComboBox->SetColor(clBtnFace);
     FFilterComboBox->OnClick = [this](TObject* sender) { FFilterComboBoxClick(sender); };
     FFilterComboBox->OnExit = [this](TObject* sender) { FFilterComboBoxExit(sender); };
@@ -113,7 +112,7 @@ void TForm1::BuildForm() {
 
     NetBtn = new TBitBtn(client);
     NetBtn->SetBounds(19, 290, 100, 30);
-    NetBtn->SetCaption(QStringLiteral("&Nettoyer"));
+    NetBtn->SetCaption(french.CleanButton);
     NetBtn->SetGlyph(BroomGlyph());
     NetBtn->SetNumGlyphs(2);
     NetBtn->OnClick = [this](TObject* sender) { NetBtnClick(sender); };
@@ -137,7 +136,7 @@ void TForm1::BuildForm() {
 
     LangBtn = new TBitBtn(client);
     LangBtn->SetBounds(230, 290, 100, 30);
-    LangBtn->SetCaption(QStringLiteral("&English"));
+    LangBtn->SetCaption(french.LanguageButton);
     LangBtn->SetGlyph(GlobeGlyph());
     LangBtn->SetNumGlyphs(2);
     LangBtn->OnClick = [this](TObject* sender) { LangBtnClick(sender); };
@@ -145,9 +144,7 @@ void TForm1::BuildForm() {
 
     EFilterComboBox = new TFilterComboBox(client);
     EFilterComboBox->SetBounds(251, 258, 185, 21);
-    EFilterComboBox->SetFilter(QStringLiteral(
-        "Delphi Files *.~|*.~??|BackUp Files *.BAK|*.BAK|All Files *.*|*.*|Program Files "
-        "*.EXE|*.EXE|Text Files *.TXT|*.TXT|Other Selection|???.???"));
+    EFilterComboBox->SetFilter(TextsOf(TLanguage::English).FileTypes);
     EFilterComboBox->SetColor(clBtnFace);
     EFilterComboBox->SetVisible(false);
     EFilterComboBox->OnClick = [this](TObject* sender) { FFilterComboBoxClick(sender); };

@@ -4,8 +4,8 @@
 #include "MainF.h"
 #include "SessionBus.h"
 
-#include <core/Application.h>
 #include <Version.h>
+#include <core/Application.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
     application.SetTitle(QStringLiteral("Brivane"));
     application.SetHelpFile(QStringLiteral("Brivane.hlp"));
     TForm1 form;
-    Form1 = &form;
     application.SetMainForm(&form);
     form.show();
     return application.Run();

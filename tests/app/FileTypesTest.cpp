@@ -123,7 +123,7 @@ TEST_F(FileTypes, TheEnglishPromptAndEntry) {
     EXPECT_EQ(prompt.prompt, QStringLiteral("Do not forget the extention !"));
     EXPECT_EQ(selector->currentText(), QStringLiteral("Your Choice"));
     EXPECT_EQ(Mask(), QStringLiteral("*.log"));
-    EXPECT_EQ(window->FFilterComboBox->Filter(), SavedFFilter);
+    EXPECT_EQ(window->FFilterComboBox->Filter(), window->SavedFFilter);
 }
 
 TEST_F(FileTypes, TypedTextIsTakenAsTyped) {
@@ -253,5 +253,5 @@ TEST_F(FileTypes, EitherSelectorFiringActsOnTheSelectorOfTheLanguage) {
     Open();
     window->EFilterComboBox->OnClick(window->EFilterComboBox);
     EXPECT_EQ(window->FFilterComboBox->count(), 6);
-    EXPECT_EQ(window->EFilterComboBox->Filter(), SavedEFilter);
+    EXPECT_EQ(window->EFilterComboBox->Filter(), window->SavedEFilter);
 }

@@ -3,8 +3,8 @@
 
 #include "WindowFixture.h"
 
-#include <core/Application.h>
 #include <controls/Label.h>
+#include <core/Application.h>
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/DriveComboBox.h>
 #include <filectrl/FilterComboBox.h>
@@ -57,7 +57,7 @@ TEST_F(Language, StartsFromTheLocale) {
     for (const auto& row : rows) {
         OpenWindow(row.locale);
         EXPECT_EQ(CaptionsOf(*window), row.french ? French : English) << row.locale;
-        EXPECT_EQ(SavedFFilter, window->FFilterComboBox->Filter());
+        EXPECT_EQ(window->SavedFFilter, window->FFilterComboBox->Filter());
         window.reset();
     }
 }

@@ -97,8 +97,8 @@ TEST_F(MainWindow, OnlyTheFrenchSelectorShowsWithItsEntries) {
         shown << window->FFilterComboBox->itemText(index);
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(window->FFilterComboBox->currentIndex(), 0);
-    EXPECT_EQ(SavedFFilter, window->FFilterComboBox->Filter());
-    EXPECT_EQ(SavedEFilter, window->EFilterComboBox->Filter());
+    EXPECT_EQ(window->SavedFFilter, window->FFilterComboBox->Filter());
+    EXPECT_EQ(window->SavedEFilter, window->EFilterComboBox->Filter());
 }
 
 TEST_F(MainWindow, OpensOnTheCurrentFolderWithTheBackupMask) {

@@ -5,9 +5,9 @@
 #include "ModalDialogs.h"
 #include "TempFolder.h"
 
-#include <core/Application.h>
 #include <app/MainF.h>
 #include <controls/BitBtn.h>
+#include <core/Application.h>
 #include <filectrl/FileListBox.h>
 
 #include <QTest>
@@ -35,7 +35,6 @@ protected:
         ::unsetenv("LC_MESSAGES");
         ::setenv("LANG", locale, 1);
         window = std::make_unique<TForm1>();
-        Form1 = window.get();
         Application->SetMainForm(window.get());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -44,7 +43,6 @@ protected:
 
     void CloseWindow() {
         Application->SetMainForm(nullptr);
-        Form1 = nullptr;
         window.reset();
     }
 
