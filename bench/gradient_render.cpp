@@ -5,6 +5,7 @@
 
 #include "AllocationCount.h"
 
+#include <LongDoubleChannelStep.h>
 #include <gradient/ChannelStep.h>
 #include <gradient/DfGradient.h>
 #include <gradient/GradientPainters.h>

@@ -12,26 +12,26 @@ set(BRIVANE_PROGRAM_DIR lib/brivane)
 # The window's icon, compiled into the program so that it shows with no icon
 # theme installed.
 set_target_properties(Brivane PROPERTIES AUTORCC ON)
-target_sources(Brivane PRIVATE ${CMAKE_SOURCE_DIR}/packaging/brivane.qrc)
+target_sources(Brivane PRIVATE ${PROJECT_SOURCE_DIR}/packaging/brivane.qrc)
 
 install(TARGETS Brivane RUNTIME DESTINATION ${BRIVANE_PROGRAM_DIR})
-install(FILES ${CMAKE_SOURCE_DIR}/app/help/Brivane.HLP ${CMAKE_SOURCE_DIR}/app/help/Tolvise.HLP
+install(FILES ${PROJECT_SOURCE_DIR}/app/help/Brivane.HLP ${PROJECT_SOURCE_DIR}/app/help/Tolvise.HLP
         DESTINATION ${BRIVANE_PROGRAM_DIR})
 
 # The link is made once in the build tree and installed as a link; being
 # relative, it holds under any prefix and inside a package.
-set(BRIVANE_LINK_DIR ${CMAKE_BINARY_DIR}/packaging/bin)
+set(BRIVANE_LINK_DIR ${PROJECT_BINARY_DIR}/packaging/bin)
 file(MAKE_DIRECTORY ${BRIVANE_LINK_DIR})
 file(CREATE_LINK ../${BRIVANE_PROGRAM_DIR}/Brivane ${BRIVANE_LINK_DIR}/brivane SYMBOLIC)
 install(FILES ${BRIVANE_LINK_DIR}/brivane DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-set(BRIVANE_DESKTOP_FILE ${CMAKE_BINARY_DIR}/packaging/${BRIVANE_APP_ID}.desktop)
-set(BRIVANE_METAINFO_FILE ${CMAKE_BINARY_DIR}/packaging/${BRIVANE_APP_ID}.metainfo.xml)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/brivane.desktop.in ${BRIVANE_DESKTOP_FILE} @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/brivane.metainfo.xml.in ${BRIVANE_METAINFO_FILE} @ONLY)
+set(BRIVANE_DESKTOP_FILE ${PROJECT_BINARY_DIR}/packaging/${BRIVANE_APP_ID}.desktop)
+set(BRIVANE_METAINFO_FILE ${PROJECT_BINARY_DIR}/packaging/${BRIVANE_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/brivane.desktop.in ${BRIVANE_DESKTOP_FILE} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/brivane.metainfo.xml.in ${BRIVANE_METAINFO_FILE} @ONLY)
 install(FILES ${BRIVANE_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BRIVANE_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/brivane.svg
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/brivane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/brivane-48.png
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/brivane-48.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME brivane.png)

@@ -7,8 +7,8 @@
 # the windows it opens. Set before the header is configured, which carries it.
 set(BRIVANE_APP_ID io.github.brivane.brivane)
 
-set(BRIVANE_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
-configure_file(${CMAKE_SOURCE_DIR}/app/Version.h.in ${BRIVANE_GENERATED_DIR}/Version.h @ONLY)
+set(BRIVANE_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+configure_file(${PROJECT_SOURCE_DIR}/app/Version.h.in ${BRIVANE_GENERATED_DIR}/Version.h @ONLY)
 target_include_directories(Brivane PRIVATE ${BRIVANE_GENERATED_DIR})
 
 # Reads `inline constexpr char <name>[] = "<text>";` from the header.

@@ -4,6 +4,7 @@
 
 #include "ReferenceNames.h"
 
+#include <NameOrder.h>
 #include <fs/RawName.h>
 #include <fs/Wildcard.h>
 

@@ -9,17 +9,15 @@
 // These are the rounding steps that decide which grey a ring gets where the
 // exact value would be a tie (see the gradient control's background).
 //
-// Two ways compute the same bits: exactly in integers, which works everywhere,
-// and with long double, which does it in hardware where long double has a
-// 64-bit significand (x86-64), and serves there as the reference the exact way
-// is checked against. The painters use the exact way on every machine; it is
-// also the faster one (about 31 ns a step against 87 ns on x86-64).
+// The step is computed exactly in integers, which works everywhere; it is also
+// faster than long double arithmetic, which gives the same bits in hardware
+// only where long double has a 64-bit significand (about 31 ns a step against
+// 87 ns on x86-64).
 
 #include "ExactExtended.h"
 #include "Real48.h"
 
 #include <cstdint>
-#include <limits>
 
 class TExactChannelStep {
 public:
@@ -30,22 +28,5 @@ public:
 private:
     TExtended gain_;
 };
-
-inline constexpr bool kLongDoubleIsExtended = std::numeric_limits<long double>::digits == 64;
-
-// Exact only where kLongDoubleIsExtended.
-class TLongDoubleChannelStep {
-public:
-    // bandLength must not be 0.
-    TLongDoubleChannelStep(std::int32_t byteDifference, std::int32_t bandLength,
-                           std::int32_t lineSize);
-    TReal48 AddTo(TReal48 value) const;
-
-private:
-    long double gain_;
-};
-
-// The long double way of RoundToReal48 (ExactExtended.h).
-TReal48 RoundToReal48(long double value);
 
 using TChannelStep = TExactChannelStep;

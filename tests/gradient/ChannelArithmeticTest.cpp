@@ -2,6 +2,7 @@
 // then to the channel's 40 bits (ties away), done exactly in integers and,
 // where long double has a 64-bit significand, in hardware; both must agree.
 
+#include <LongDoubleChannelStep.h>
 #include <gradient/ChannelStep.h>
 #include <gradient/ExactExtended.h>
 #include <gradient/NumMan.h>

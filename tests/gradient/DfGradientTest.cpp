@@ -6,9 +6,9 @@
 #include <gradient/DfGradient.h>
 #include <gradient/GradientPainters.h>
 
+#include <RecordingCanvas.h>
 #include <core/ParentColor.h>
 #include <graphics/PainterCanvas.h>
-#include <graphics/RecordingCanvas.h>
 
 #include <QCoreApplication>
 #include <QPainter>

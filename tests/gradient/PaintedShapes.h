@@ -2,7 +2,7 @@
 // What a painter drew, read back from a recording canvas: each shape with the
 // brush colour in force when it was drawn.
 
-#include <graphics/RecordingCanvas.h>
+#include <RecordingCanvas.h>
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "Label3dProbe.h"
 
+#include <RecordingCanvas.h>
 #include <core/ParentColor.h>
-#include <graphics/RecordingCanvas.h>
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The base label, alone and through the 3D label: its own painting, sizing
 // to its caption while AutoSize is on, and what screen readers read.
 
+#include <RecordingCanvas.h>
 #include <label3d/Mylabel.h>
-#include <graphics/RecordingCanvas.h>
 
 #include <graphics/TextLayout.h>
 

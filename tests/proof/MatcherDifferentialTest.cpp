@@ -8,6 +8,7 @@
 #include "ReferenceNames.h"
 #include "TrialSeeds.h"
 
+#include <NameOrder.h>
 #include <fs/Wildcard.h>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // What the file list shows of a real folder: which entries, in which order,
 // under which mask.
 
+#include <NameOrder.h>
 #include <core/Exception.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FileListGlyphs.h>

@@ -1,3 +1,4 @@
+#include <NameOrder.h>
 #include <fs/Wildcard.h>
 
 #include <gtest/gtest.h>

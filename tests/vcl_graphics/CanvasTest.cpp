@@ -1,7 +1,7 @@
 // The canvas interface and the recording canvas that tests draw on.
 
+#include <RecordingCanvas.h>
 #include <core/Exception.h>
-#include <graphics/RecordingCanvas.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // DrawText: where its lines go (breaks, alignment, tabs, prefixes) and what
 // it puts on real pixels (clip, colours, underline, background).
 
+#include <RecordingCanvas.h>
 #include <core/Exception.h>
 #include <graphics/PainterCanvas.h>
-#include <graphics/RecordingCanvas.h>
 #include <graphics/TextLayout.h>
 
 #include <QFontMetrics>

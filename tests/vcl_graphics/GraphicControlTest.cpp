@@ -3,10 +3,10 @@
 
 #include "ModalDialogs.h"
 
+#include <RecordingCanvas.h>
 #include <core/Exception.h>
 #include <core/ParentColor.h>
 #include <graphics/GraphicControl.h>
-#include <graphics/RecordingCanvas.h>
 
 #include <QApplication>
 #include <QCoreApplication>

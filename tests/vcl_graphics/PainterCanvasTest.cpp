@@ -1,8 +1,8 @@
 // The canvas over a QPainter, drawing on a real image.
 
+#include <RecordingCanvas.h>
 #include <graphics/Bitmap.h>
 #include <graphics/PainterCanvas.h>
-#include <graphics/RecordingCanvas.h>
 
 #include <QPainter>
 #include <QWidget>

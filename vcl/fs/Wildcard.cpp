@@ -129,20 +129,3 @@ std::u32string FoldedName(std::string_view name) {
         folded.push_back(NextFolded(name, pos));
     return folded;
 }
-
-int CompareNames(std::string_view a, std::string_view b) {
-    // Decoded side by side, so that sorting a large folder allocates nothing.
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t x = NextFolded(a, i);
-        const char32_t y = NextFolded(b, j);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    if (i < a.size())
-        return 1;
-    if (j < b.size())
-        return -1;
-    const int bytes = a.compare(b);
-    return bytes < 0 ? -1 : (bytes > 0 ? 1 : 0);
-}

@@ -51,6 +51,3 @@ private:
 // names differing only in invalid bytes stay different.
 std::u32string FoldedName(std::string_view name);
 
-// The file list's order: by folded name, ties broken by the bytes.
-// Negative, zero or positive like strcmp.
-int CompareNames(std::string_view a, std::string_view b);

@@ -6,7 +6,7 @@
 // It knows the operations listed in TCanvasOperation; any other operation of
 // TCanvas raises an Exception (see Canvas.h).
 
-#include "Canvas.h"
+#include <graphics/Canvas.h>
 
 #include <QString>
 
