@@ -306,3 +306,34 @@ TEST_F(GraphicControlTest, FailureInAHandlerShowsTheErrorBox) {
     ASSERT_TRUE(answer.Seen().has_value());
     EXPECT_EQ(answer.Seen()->text, QStringLiteral("Boom."));
 }
+
+namespace {
+
+// A control whose next paint fails, once.
+class FailingPaint : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    bool failNext = false;
+
+protected:
+    void Paint(TCanvas&) override {
+        if (!failNext)
+            return;
+        failNext = false;
+        throw Exception(QStringLiteral("Boom"));
+    }
+};
+
+} // namespace
+
+TEST_F(GraphicControlTest, FailureInAPaintShowsTheErrorBoxAfterThePaint) {
+    auto* failing = new FailingPaint(&parent);
+    failing->SetBounds(10, 10, 50, 40);
+    ShowAndSettle();
+    MessageBoxAnswer answer(QStringLiteral("OK"));
+    failing->failNext = true;
+    failing->repaint();
+    EXPECT_FALSE(answer.Seen().has_value()) << "a box opened from inside the paint";
+    QTRY_VERIFY(answer.Seen().has_value());
+    EXPECT_EQ(answer.Seen()->text, QStringLiteral("Boom."));
+}

@@ -3,17 +3,41 @@
 #include "Application.h"
 #include "Exception.h"
 
+#include <QCoreApplication>
 #include <QString>
+#include <QTimer>
 
-void DispatchGuarded(const std::function<void()>& action) {
+#include <optional>
+
+namespace {
+
+// Runs `action`; the message of the failure that leaves it, if any.
+std::optional<QString> FailureOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const Exception& failure) {
-        Application->ShowException(failure.Message());
+        return failure.Message();
     } catch (const std::exception& failure) {
-        Application->ShowException(QString::fromLocal8Bit(failure.what()));
+        return QString::fromLocal8Bit(failure.what());
     } catch (...) {
-        Application->ShowException(QStringLiteral("Erreur inconnue"));
+        return QStringLiteral("Erreur inconnue");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void DispatchGuarded(const std::function<void()>& action) {
+    if (const std::optional<QString> message = FailureOf(action))
+        Application->ShowException(*message);
+}
+
+void DispatchGuardedReportLater(const std::function<void()>& action) {
+    if (const std::optional<QString> message = FailureOf(action)) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [message = *message] {
+            if (Application)
+                Application->ShowException(message);
+        });
     }
 }
 

@@ -9,3 +9,7 @@ void DispatchEvent(const TNotifyEvent& handler, TObject* sender);
 
 // Runs any piece of program code under the same guard.
 void DispatchGuarded(const std::function<void()>& action);
+
+// The same guard for code that runs where no box may open (inside a paint):
+// the failure is shown once control is back in the event loop.
+void DispatchGuardedReportLater(const std::function<void()>& action);

@@ -184,7 +184,7 @@ void TGraphicControl::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     TPainterCanvas canvas(painter, {area.left(), area.top(), area.right() + 1, area.bottom() + 1},
                           palette());
-    DispatchGuarded([&] { Paint(canvas); });
+    DispatchGuardedReportLater([&] { Paint(canvas); });
 }
 
 void TGraphicControl::moveEvent(QMoveEvent* event) {
