@@ -19,6 +19,8 @@
 #include <memory>
 
 class TDfGradient : public TGraphicControl {
+    Q_OBJECT
+
 public:
     explicit TDfGradient(QWidget* owner);
     ~TDfGradient() override;

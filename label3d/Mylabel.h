@@ -30,6 +30,8 @@ enum class T3DEffect : std::uint8_t {
 };
 
 class TmyLabel3d : public TCustomLabel {
+    Q_OBJECT
+
 public:
     explicit TmyLabel3d(QWidget* owner);
     ~TmyLabel3d() override;

@@ -7,6 +7,8 @@
 #include <QObject>
 
 class TInputDiscarder : public QObject {
+    Q_OBJECT
+
 public:
     TInputDiscarder();
     ~TInputDiscarder() override;

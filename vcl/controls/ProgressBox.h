@@ -9,6 +9,8 @@
 class QLabel;
 
 class TProgressBox : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TProgressBox(QWidget* owner);
 

@@ -24,6 +24,8 @@
 #include <QString>
 
 class TCustomLabel : public TGraphicControl {
+    Q_OBJECT
+
 public:
     explicit TCustomLabel(QWidget* parent);
 

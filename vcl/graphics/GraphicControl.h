@@ -31,6 +31,8 @@ class TCanvas;
 class QMouseEvent;
 
 class TGraphicControl : public TControl<QWidget> {
+    Q_OBJECT
+
 public:
     explicit TGraphicControl(QWidget* parent);
     // Ends the mouse capture if it holds it.

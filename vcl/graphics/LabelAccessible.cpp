@@ -20,10 +20,10 @@ public:
     }
 };
 
-// Qt asks with the name of the nearest class that declares itself to its
-// meta-object system ("QWidget" here), so the label is recognised by type.
+// Qt asks once for each class name of the object's meta-object chain; the
+// label is recognised by type, whichever name is asked.
 QAccessibleInterface* LabelFactory(const QString&, QObject* object) {
-    if (auto* label = dynamic_cast<TCustomLabel*>(object))
+    if (auto* label = qobject_cast<TCustomLabel*>(object))
         return new LabelAccessible(label);
     return nullptr;
 }

@@ -10,6 +10,8 @@ namespace {
 
 // Watches the holder and its window for what ends the capture.
 class CaptureWatch : public QObject {
+    Q_OBJECT
+
 public:
     using QObject::QObject;
 
@@ -87,3 +89,5 @@ TGraphicControl* GetCaptureControl() {
     // Qt lets one widget grab the mouse at a time; another grab ends ours.
     return holder && QWidget::mouseGrabber() == holder ? holder : nullptr;
 }
+
+#include "MouseCapture.moc"
