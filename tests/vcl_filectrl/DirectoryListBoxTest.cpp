@@ -6,6 +6,7 @@
 #include <filectrl/FileListBox.h>
 
 #include "ModalDialogs.h"
+#include "Paths.h"
 #include "TempFolder.h"
 
 #include <QTest>
@@ -16,16 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string RealPath(const std::string& path) {
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
-}
-
-std::string CurrentDirectory() {
-    char path[PATH_MAX];
-    return ::getcwd(path, sizeof path) ? std::string(path) : std::string();
-}
 
 // "/", then each component of `path`.
 QStringList LevelsOf(const std::string& path) {
@@ -41,7 +32,7 @@ QStringList LevelsOf(const std::string& path) {
 class DirectoryTree : public ::testing::Test {
 protected:
     void SetUp() override {
-        previousDirectory = CurrentDirectory();
+        previousDirectory = WorkingDirectory();
         base = RealPath(root.Path());
         root.Folder("top");
         root.Folder("top/middle");
@@ -106,13 +97,13 @@ TEST_F(DirectoryTree, RootHasOneLevel) {
     EXPECT_EQ(tree.Directory(), "/");
     EXPECT_EQ(tree.ItemText(0), "/");
     EXPECT_EQ(tree.model()->index(1, 0).data(DirectoryLevelRole).toInt(), 1);
-    EXPECT_EQ(CurrentDirectory(), "/");
+    EXPECT_EQ(WorkingDirectory(), "/");
 }
 
 TEST_F(DirectoryTree, SettingTheFolderMovesProcessAndFileList) {
     EXPECT_EQ(tree.Directory(), base + "/top/middle");
     EXPECT_EQ(tree.DirectoryText(), QString::fromStdString(base + "/top/middle"));
-    EXPECT_EQ(CurrentDirectory(), base + "/top/middle");
+    EXPECT_EQ(WorkingDirectory(), base + "/top/middle");
     EXPECT_EQ(files.Directory(), base + "/top/middle");
     ASSERT_EQ(files.Count(), 2);
     EXPECT_EQ(files.Item(0), "file-link.txt");
@@ -123,7 +114,7 @@ TEST_F(DirectoryTree, SingleClickOnlyHighlights) {
     EXPECT_EQ(Highlighted(), "b");
     EXPECT_EQ(tree.Directory(), base + "/top/middle");
     EXPECT_EQ(files.Directory(), base + "/top/middle");
-    EXPECT_EQ(CurrentDirectory(), base + "/top/middle");
+    EXPECT_EQ(WorkingDirectory(), base + "/top/middle");
 }
 
 TEST_F(DirectoryTree, ArrowKeysOnlyHighlight) {
@@ -149,7 +140,7 @@ TEST_F(DirectoryTree, DoubleClickOpens) {
         QTest::mouseDClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier,
                            CentreOf(RowOf(row.item)));
         EXPECT_EQ(tree.Directory(), row.opened) << row.item;
-        EXPECT_EQ(CurrentDirectory(), row.opened) << row.item;
+        EXPECT_EQ(WorkingDirectory(), row.opened) << row.item;
         EXPECT_EQ(files.Directory(), row.opened) << row.item;
     }
     tree.SetDirectory(base + "/top/middle/b");
@@ -173,7 +164,7 @@ TEST_F(DirectoryTree, EnterOpensTheHighlightedItem) {
 TEST_F(DirectoryTree, LinkToAFolderOpensItsCanonicalPath) {
     QTest::mouseDClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(RowOf("ln")));
     EXPECT_EQ(tree.Directory(), base + "/target");
-    EXPECT_EQ(CurrentDirectory(), base + "/target");
+    EXPECT_EQ(WorkingDirectory(), base + "/target");
     EXPECT_EQ(Texts(), LevelsOf(base + "/target"));
     EXPECT_EQ(files.Directory(), base + "/target");
     EXPECT_TRUE(files.Folder().IsOpen()) << "a canonical path opens without following a link";
@@ -215,7 +206,7 @@ TEST_F(DirectoryTree, FolderThatCannotBeEnteredChangesNothing) {
             EXPECT_EQ(failure.ErrorCode(), row.code) << row.path;
         }
         EXPECT_EQ(tree.Directory(), base + "/top/middle");
-        EXPECT_EQ(CurrentDirectory(), base + "/top/middle");
+        EXPECT_EQ(WorkingDirectory(), base + "/top/middle");
         EXPECT_EQ(files.Directory(), base + "/top/middle");
     }
 }

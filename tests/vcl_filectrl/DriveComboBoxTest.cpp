@@ -1,4 +1,5 @@
 #include "ModalDialogs.h"
+#include "Paths.h"
 #include "TempFolder.h"
 
 #include <filectrl/DirectoryListBox.h>
@@ -19,19 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string CurrentDirectory() {
-    std::string buffer(PATH_MAX, '\0');
-    if (!::getcwd(buffer.data(), buffer.size()))
-        return {};
-    return buffer.c_str();
-}
-
-std::string Canonical(const std::string& path) {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
-                                                               &std::free);
-    return resolved ? std::string(resolved.get()) : path;
-}
 
 TVolume VolumeAt(const std::string& mountPoint, TVolumeKind kind = TVolumeKind::Fixed,
                  const char* label = nullptr) {
@@ -76,7 +64,7 @@ protected:
         if (::chdir(startDirectory_.c_str()) != 0)
             ADD_FAILURE() << "cannot go back to " << startDirectory_;
     }
-    std::string startDirectory_ = CurrentDirectory();
+    std::string startDirectory_ = WorkingDirectory();
 };
 
 using RealVolumes = CurrentDirectoryKept;
@@ -90,7 +78,7 @@ TEST_F(RealVolumes, ListsTheMountedVolumesAndSelectsTheOneOfTheCurrentDirectory)
         EXPECT_EQ(box.itemText(i), TDriveComboBox::EntryText(volumes[i]));
         EXPECT_FALSE(box.itemIcon(i).isNull());
     }
-    const TVolume* current = VolumeOf(volumes, CurrentDirectory());
+    const TVolume* current = VolumeOf(volumes, WorkingDirectory());
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(box.Drive(), current->MountPoint);
     EXPECT_EQ(box.currentText(), TDriveComboBox::EntryText(*current));
@@ -113,7 +101,7 @@ TEST_F(RealVolumes, ChoosingAnotherVolumeInThePopupMovesTheTreeToItsMountPoint) 
     auto* tree = new TDirectoryListBox(&window);
     auto* box = new TDriveComboBox(&window);
     box->SetDirList(tree);
-    tree->SetDirectory(Canonical(home.Path()));
+    tree->SetDirectory(RealPath(home.Path()));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -150,8 +138,8 @@ TEST_F(RealVolumes, ChoosingAnotherVolumeInThePopupMovesTheTreeToItsMountPoint) 
 class DriveSelector : public CurrentDirectoryKept {
 protected:
     void SetUp() override {
-        stickPath = Canonical(stick.Path());
-        sharePath = Canonical(share.Path());
+        stickPath = RealPath(stick.Path());
+        sharePath = RealPath(share.Path());
         stick.Folder("start");
         share.Folder("deep");
         share.Folder("deep/er");
@@ -168,7 +156,7 @@ protected:
         tree = new TDirectoryListBox(&window);
         box = new TDriveComboBox(&window, volumes);
         box->SetDirList(tree);
-        tree->SetDirectory(CurrentDirectory());
+        tree->SetDirectory(WorkingDirectory());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         box->setFocus();
@@ -206,7 +194,7 @@ TEST_F(DriveSelector, ChoosingAVolumeMovesTheTreeToItsMountPointTheFirstTime) {
     Build();
     ChooseWithKeyboard(Qt::Key_Down);
     EXPECT_EQ(tree->Directory(), sharePath);
-    EXPECT_EQ(CurrentDirectory(), sharePath);
+    EXPECT_EQ(WorkingDirectory(), sharePath);
     EXPECT_EQ(box->Drive(), sharePath);
 
     ChooseWithMouse(0);
@@ -279,7 +267,7 @@ TEST_F(DriveSelector, WithoutATreeChoosingOnlyChangesTheDrive) {
     TDriveComboBox alone(nullptr, {VolumeAt("/"), VolumeAt(stickPath), VolumeAt(sharePath)});
     QTest::keyClick(&alone, Qt::Key_Down);
     EXPECT_EQ(alone.Drive(), sharePath);
-    EXPECT_EQ(CurrentDirectory(), stickPath + "/start");
+    EXPECT_EQ(WorkingDirectory(), stickPath + "/start");
 }
 
 TEST_F(DriveSelector, ATreeDestroyedFirstIsNoLongerMoved) {
@@ -289,7 +277,7 @@ TEST_F(DriveSelector, ATreeDestroyedFirstIsNoLongerMoved) {
     EXPECT_EQ(box->DirList(), nullptr);
     ChooseWithKeyboard(Qt::Key_Down);
     EXPECT_EQ(box->Drive(), sharePath);
-    EXPECT_EQ(CurrentDirectory(), stickPath + "/start");
+    EXPECT_EQ(WorkingDirectory(), stickPath + "/start");
 }
 
 // The volumes are read again as the list drops down: one mounted meanwhile
@@ -300,7 +288,7 @@ TEST_F(DriveSelector, TheListIsReadAgainWhenItDropsDown) {
     tree = new TDirectoryListBox(&window);
     box = new TDriveComboBox(&window, [&mounted] { return mounted; });
     box->SetDirList(tree);
-    tree->SetDirectory(CurrentDirectory());
+    tree->SetDirectory(WorkingDirectory());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(box->count(), 2);
@@ -337,7 +325,7 @@ TEST_F(DriveSelector, TheListIsReadAgainWhenTheSelectorTakesTheFocus) {
     tree = new TDirectoryListBox(&window);
     box = new TDriveComboBox(&window, [&mounted] { return mounted; });
     box->SetDirList(tree);
-    tree->SetDirectory(CurrentDirectory());
+    tree->SetDirectory(WorkingDirectory());
     tree->setFocus();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -1,3 +1,4 @@
+#include "Paths.h"
 #include "TempFolder.h"
 
 #include <filectrl/Volumes.h>
@@ -307,19 +308,12 @@ TEST(VolumeOf, NoVolumeHoldsAPathOutsideEveryMountPoint) {
     EXPECT_EQ(VolumeOf({}, "/etc"), nullptr);
 }
 
-std::string CurrentDirectory() {
-    std::string buffer(4096, '\0');
-    while (!::getcwd(buffer.data(), buffer.size()))
-        buffer.resize(buffer.size() * 2);
-    return buffer.c_str();
-}
-
 TEST(MountedVolumes, ListsTheRootAndTheVolumeOfTheCurrentDirectory) {
     const std::vector<TVolume> volumes = MountedVolumes();
     ASSERT_FALSE(volumes.empty());
     EXPECT_EQ(volumes.front().MountPoint, "/");
 
-    const std::string cwd = CurrentDirectory();
+    const std::string cwd = WorkingDirectory();
     const TVolume* volume = VolumeOf(volumes, cwd);
     ASSERT_NE(volume, nullptr);
     EXPECT_TRUE(cwd.starts_with(volume->MountPoint)) << cwd << " on " << volume->MountPoint;
