@@ -27,7 +27,8 @@ public:
 
     // The control's own description, bound to the control for its whole life:
     // changing a setting renders again and asks for a repaint.
-    TGradient* Gradient() const { return gradient_.get(); }
+    TGradient* Gradient() { return gradient_.get(); }
+    const TGradient* Gradient() const { return gradient_.get(); }
     // Copies every setting of `gradient`, which stays its owner's; that always
     // renders and asks for a repaint, then a repaint is asked once more.
     // Writing the control's own description, or none, does nothing.
