@@ -17,6 +17,8 @@ TTaskProgress::TTaskProgress(TStepsText text)
     clock_.start();
 }
 
+TTaskProgress::~TTaskProgress() { delete box_.data(); }
+
 void TTaskProgress::Advance() {
     ++done_;
     const std::chrono::milliseconds elapsed{clock_.elapsed()};
@@ -30,7 +32,7 @@ void TTaskProgress::Report() {
     if (!box_) {
         giveActivationBack_.emplace(ActiveOrMainWindow());
         discardInput_.emplace();
-        box_ = std::make_unique<TProgressBox>(ActiveOrMainWindow());
+        box_ = new TProgressBox(ActiveOrMainWindow());
         box_->SetText(text_(done_));
         box_->show();
     } else {

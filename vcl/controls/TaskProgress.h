@@ -18,12 +18,12 @@
 #include <core/ModalReturn.h>
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class TTaskProgress {
@@ -40,6 +40,7 @@ public:
     static void SetTiming(TTiming timing);
 
     explicit TTaskProgress(TStepsText text);
+    ~TTaskProgress();
     TTaskProgress(const TTaskProgress&) = delete;
     TTaskProgress& operator=(const TTaskProgress&) = delete;
 
@@ -48,7 +49,7 @@ public:
 
     std::int64_t Done() const { return done_; }
     // The box, once it has opened; null before.
-    const TProgressBox* Box() const { return box_.get(); }
+    const TProgressBox* Box() const { return box_.data(); }
 
 private:
     void Report();
@@ -58,8 +59,11 @@ private:
     QElapsedTimer clock_;
     std::chrono::milliseconds nextReport_;
     // Declared in the order they are set up, so that they are undone in the
-    // reverse order: the box closes before the activation goes back.
+    // reverse order: the box closes (the destructor deletes it) before the
+    // activation goes back.
     std::optional<TModalReturn> giveActivationBack_;
     std::optional<TInputDiscarder> discardInput_;
-    std::unique_ptr<TProgressBox> box_;
+    // A child of the window it opens over, if any; deleted here at the end of
+    // the task unless that window was deleted first and took it along.
+    QPointer<TProgressBox> box_;
 };
