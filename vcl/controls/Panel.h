@@ -32,7 +32,7 @@ public:
     // Places and sizes the panel; the client area follows at once, also while
     // the panel is hidden (Qt tells a hidden widget of its new size only
     // when it is shown).
-    void SetBounds(int left, int top, int width, int height);
+    void SetBounds(int left, int top, int width, int height) override;
 
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);

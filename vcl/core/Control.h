@@ -22,7 +22,9 @@ public:
     int Top() const { return this->y(); }
     int Width() const { return this->width(); }
     int Height() const { return this->height(); }
-    void SetBounds(int left, int top, int width, int height) {
+    // Virtual, so that a control that lays itself out (see TPanel) or notes
+    // its bounds (see TGraphicControl) does so also when set through here.
+    virtual void SetBounds(int left, int top, int width, int height) {
         const QRect bounds(left, top, width, height);
         if (this->geometry() != bounds)
             this->setGeometry(bounds);
@@ -55,7 +57,7 @@ public:
     }
 
     TColor Color() const { return color_; }
-    void SetColor(TColor color) {
+    virtual void SetColor(TColor color) {
         if (color_ == color && colorSet_)
             return;
         color_ = color;

@@ -44,7 +44,7 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
-    void SetBounds(int left, int top, int width, int height);
+    void SetBounds(int left, int top, int width, int height) override;
 
     // alClient fills the parent's area for aligned children (its dynamic
     // property "AlignRect" when it has one, else the whole parent) and keeps
@@ -54,7 +54,7 @@ public:
 
     // Sets the colour and stops following the parent's, also when the colour
     // does not change (then nothing else happens).
-    void SetColor(TColor color);
+    void SetColor(TColor color) override;
     // True until SetColor is called.
     bool ParentColor() const { return parentColor_; }
     // False keeps the colour the control has; true takes the parent's at once
