@@ -22,7 +22,8 @@ TWindowTexts French() {
         .OwnMaskCaption = QStringLiteral("Boite de Saisie de Recherche"),
         .OwnMaskPrompt = QStringLiteral("N'oubliez pas l'extension !"),
         .OwnMaskEntry = QStringLiteral("Votre Choix"),
-        .CleanQuestion = QStringLiteral("Voulez-vous effacer définitivement ce ou ces fichier(s) ?"),
+        .CleanQuestion =
+            QStringLiteral("Voulez-vous effacer définitivement ce ou ces fichier(s) ?"),
         .DeletedCount = QStringLiteral("Suppression en cours : %1 fichier(s) supprimé(s)"),
         .NumberLocale = QLocale(QLocale::French, QLocale::Canada),
         .HelpFile = QStringLiteral("Brivane.HLP"),

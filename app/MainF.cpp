@@ -46,7 +46,9 @@ TLanguage TForm1::Language() const {
                                                                            : TLanguage::English;
 }
 
-bool TForm1::IsFrench() const { return Language() == TLanguage::French; }
+bool TForm1::IsFrench() const {
+    return Language() == TLanguage::French;
+}
 
 TFilterComboBox* TForm1::FileTypeSelector() const {
     return IsFrench() ? FFilterComboBox : EFilterComboBox;

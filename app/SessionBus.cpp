@@ -61,9 +61,9 @@ std::optional<std::pair<sockaddr_un, socklen_t>> UnixSocketOf(std::string_view e
         if (!name || name->empty() || name->size() > room)
             return std::nullopt;
         std::memcpy(address.sun_path + (abstract ? 1 : 0), name->data(), name->size());
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) +
-                                                   (abstract ? 1 : 0) + name->size() +
-                                                   (abstract ? 0 : 1));
+        const auto length =
+            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + (abstract ? 1 : 0) +
+                                   name->size() + (abstract ? 0 : 1));
         return std::make_pair(address, length);
     }
     return std::nullopt;
@@ -115,7 +115,7 @@ TBusAnswer AskSessionBus(std::string_view address, std::chrono::milliseconds tim
         const std::size_t semicolon = address.find(';');
         const std::string_view entry = address.substr(0, semicolon);
         address = semicolon == std::string_view::npos ? std::string_view()
-                                                       : address.substr(semicolon + 1);
+                                                      : address.substr(semicolon + 1);
         const auto socket = UnixSocketOf(entry);
         if (!socket)
             continue;

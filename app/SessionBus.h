@@ -26,5 +26,5 @@ TBusAnswer AskSessionBus(std::string_view address, std::chrono::milliseconds tim
 // for `timeout`, points DBUS_SESSION_BUS_ADDRESS at no bus (so Qt gives up
 // at once and screen readers cannot reach the program) and returns a line
 // for the user saying so; returns nothing otherwise.
-std::string LeaveASilentSessionBusAside(
-    std::chrono::milliseconds timeout = std::chrono::milliseconds(1500));
+std::string
+LeaveASilentSessionBusAside(std::chrono::milliseconds timeout = std::chrono::milliseconds(1500));

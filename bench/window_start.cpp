@@ -49,8 +49,12 @@ void ShowWindowIn(benchmark::State& state, int files) {
     std::filesystem::remove_all(folder);
 }
 
-void BM_ShowWindowInEmptyFolder(benchmark::State& state) { ShowWindowIn(state, 0); }
-void BM_ShowWindowIn100000Files(benchmark::State& state) { ShowWindowIn(state, 100'000); }
+void BM_ShowWindowInEmptyFolder(benchmark::State& state) {
+    ShowWindowIn(state, 0);
+}
+void BM_ShowWindowIn100000Files(benchmark::State& state) {
+    ShowWindowIn(state, 100'000);
+}
 
 } // namespace
 

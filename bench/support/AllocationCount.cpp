@@ -10,7 +10,9 @@ std::atomic<long> allocations{0};
 
 } // namespace
 
-long AllocationCount() { return allocations.load(); }
+long AllocationCount() {
+    return allocations.load();
+}
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);

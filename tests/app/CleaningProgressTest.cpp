@@ -156,7 +156,8 @@ TEST_F(ProgressOfACleaning, AFailureIsReportedOnceTheBoxHasClosed) {
         ASSERT_EQ(boxes.Seen().size(), 2u);
         EXPECT_EQ(boxes.Seen()[1].text, QStringLiteral("Accès au fichier refusé."));
     }
-    EXPECT_TRUE(modalsWhenTheErrorShows.isEmpty()) << modalsWhenTheErrorShows.join(' ').toStdString();
+    EXPECT_TRUE(modalsWhenTheErrorShows.isEmpty())
+        << modalsWhenTheErrorShows.join(' ').toStdString();
     // The window takes its keys again: Alt+F closes it.
     Settle();
     QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);

@@ -162,8 +162,9 @@ TEST_F(FileTypes, ThePromptHoldsAtMost255Characters) {
 TEST_F(FileTypes, ABarInTheTypedTextShiftsTheLaterFields) {
     Open("en_US.UTF-8");
     PickOther(QStringLiteral("A|B"));
-    EXPECT_EQ(EntriesOf(selector).mid(0, 3),
-              (QStringList{QStringLiteral("Your Choice"), QStringLiteral("B"), QStringLiteral("*.~??")}));
+    EXPECT_EQ(
+        EntriesOf(selector).mid(0, 3),
+        (QStringList{QStringLiteral("Your Choice"), QStringLiteral("B"), QStringLiteral("*.~??")}));
     EXPECT_EQ(selector->itemData(1).toString(), QStringLiteral("Delphi Files *.~"));
     EXPECT_EQ(selector->count(), 7) << "the final ???.??? gets no entry";
     EXPECT_EQ(selector->itemText(6), QStringLiteral("*.TXT"));

@@ -33,8 +33,9 @@ Captions CaptionsOf(TForm1& window) {
 
 const Captions French{{QStringLiteral("&English"), QStringLiteral("Dans Quel Répertoire ?"),
                        QStringLiteral("Liste des Fichiers Trouvés"),
-                       QStringLiteral("Sur quel lecteur ?"), QStringLiteral("Quel Type de Fichier ?"),
-                       QStringLiteral("&Nettoyer"), QStringLiteral("&Fermer"), QStringLiteral("&Aide")},
+                       QStringLiteral("Sur quel lecteur ?"),
+                       QStringLiteral("Quel Type de Fichier ?"), QStringLiteral("&Nettoyer"),
+                       QStringLiteral("&Fermer"), QStringLiteral("&Aide")},
                       true,
                       false};
 const Captions English{{QStringLiteral("&Français"), QStringLiteral("In which Directory ?"),
@@ -51,7 +52,7 @@ TEST_F(Language, StartsFromTheLocale) {
         const char* locale;
         bool french;
     } rows[] = {
-        {"fr_FR.UTF-8", true}, {"fr_CA.UTF-8", true}, {"en_US.UTF-8", false},
+        {"fr_FR.UTF-8", true},  {"fr_CA.UTF-8", true}, {"en_US.UTF-8", false},
         {"de_DE.UTF-8", false}, {"C", false},          {"", false},
     };
     for (const auto& row : rows) {
@@ -116,9 +117,8 @@ TEST_F(Language, InEnglishTheSelectorComesLastInTheTabOrder) {
         visited.push_back(QApplication::focusWidget());
     }
     const std::vector<QWidget*> expected = {
-        window->FileListBox, window->DirectoryListBox, window->NetBtn,
-        window->DriveComboBox, window->FerBtn, window->AideBtn,
-        window->LangBtn, window->EFilterComboBox,
+        window->FileListBox, window->DirectoryListBox, window->NetBtn,  window->DriveComboBox,
+        window->FerBtn,      window->AideBtn,          window->LangBtn, window->EFilterComboBox,
     };
     EXPECT_EQ(visited, expected);
 }

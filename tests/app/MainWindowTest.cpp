@@ -88,10 +88,12 @@ TEST_F(MainWindow, OnlyTheFrenchSelectorShowsWithItsEntries) {
     OpenWindow();
     EXPECT_TRUE(window->FFilterComboBox->isVisible());
     EXPECT_FALSE(window->EFilterComboBox->isVisible());
-    const QStringList expected = {
-        QStringLiteral("Fichiers Delphi   *.~"),  QStringLiteral("Fichiers de Sauvegarde   *.BAK"),
-        QStringLiteral("Tous les Fichiers   *.*"), QStringLiteral("Programme Exécutable   *.EXE"),
-        QStringLiteral("Fichier(s) Texte   *.TXT"), QStringLiteral("Autre Sélection")};
+    const QStringList expected = {QStringLiteral("Fichiers Delphi   *.~"),
+                                  QStringLiteral("Fichiers de Sauvegarde   *.BAK"),
+                                  QStringLiteral("Tous les Fichiers   *.*"),
+                                  QStringLiteral("Programme Exécutable   *.EXE"),
+                                  QStringLiteral("Fichier(s) Texte   *.TXT"),
+                                  QStringLiteral("Autre Sélection")};
     QStringList shown;
     for (int index = 0; index < window->FFilterComboBox->count(); ++index)
         shown << window->FFilterComboBox->itemText(index);
@@ -145,9 +147,8 @@ TEST_F(MainWindow, TheTreeOpensAFolderOnDoubleClickOnly) {
 TEST_F(MainWindow, TabOrderSkipsTheHiddenSelector) {
     OpenWindow();
     const std::vector<QWidget*> expected = {
-        window->FileListBox, window->DirectoryListBox, window->FFilterComboBox,
-        window->NetBtn,      window->DriveComboBox,    window->FerBtn,
-        window->AideBtn,     window->LangBtn,
+        window->FileListBox,   window->DirectoryListBox, window->FFilterComboBox, window->NetBtn,
+        window->DriveComboBox, window->FerBtn,           window->AideBtn,         window->LangBtn,
     };
     window->FileListBox->setFocus();
     std::vector<QWidget*> visited = {QApplication::focusWidget()};
@@ -190,8 +191,7 @@ TEST_F(MainWindow, ScreenReadersReadCaptionsItemsAndEntries) {
         found = found || list->child(child)->text(QAccessible::Name) == QStringLiteral("a.~pa");
     EXPECT_TRUE(found) << "the file list's item is not exposed";
 
-    QAccessibleInterface* selector =
-        QAccessible::queryAccessibleInterface(window->FFilterComboBox);
+    QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(window->FFilterComboBox);
     ASSERT_NE(selector, nullptr);
     EXPECT_EQ(selector->text(QAccessible::Value), QStringLiteral("Fichiers Delphi   *.~"));
 }

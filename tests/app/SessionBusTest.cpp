@@ -114,8 +114,8 @@ TEST_F(SessionBus, OnlyASilentBusIsSetAside) {
     const char* before = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     const std::string saved = before ? before : "";
 
-    for (const std::string& address : {"unix:path=" + SocketPath("answering"),
-                                       "unix:path=" + SocketPath("absent")}) {
+    for (const std::string& address :
+         {"unix:path=" + SocketPath("answering"), "unix:path=" + SocketPath("absent")}) {
         ::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
         EXPECT_EQ(LeaveASilentSessionBusAside(200ms), "");
         EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), address);

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     }
     std::strcpy(address.sun_path, argv[1]);
     const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    if (listener < 0 ||
+        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(listener, 64) != 0) {
         std::perror("silent_bus");
         return 1;

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
-#include <QPushButton>
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> action) : action_(std::mo
     timer_.start(10);
 }
 
-ModalAnswer::~ModalAnswer() { timer_.stop(); }
+ModalAnswer::~ModalAnswer() {
+    timer_.stop();
+}
 
 void ModalAnswer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
@@ -108,7 +110,9 @@ MessageBoxLog::MessageBoxLog(QStringList answers) : answers_(std::move(answers))
     timer_.start(10);
 }
 
-MessageBoxLog::~MessageBoxLog() { timer_.stop(); }
+MessageBoxLog::~MessageBoxLog() {
+    timer_.stop();
+}
 
 void MessageBoxLog::Poll() {
     QWidget* modal = QApplication::activeModalWidget();

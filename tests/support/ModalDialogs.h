@@ -17,9 +17,9 @@ struct SeenMessageBox {
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;       // in the order they stand, left to right
-    QString defaultButton;     // text of the default button
-    QString escapeButton;      // text of the button Escape presses
+    QStringList buttons;   // in the order they stand, left to right
+    QString defaultButton; // text of the default button
+    QString escapeButton;  // text of the button Escape presses
 };
 
 // The next modal widget that opens is handed to `action` (on the GUI thread,

@@ -16,7 +16,8 @@ public:
     std::string PathOf(const std::string& name) const { return path_ + "/" + name; }
 
     // Creates a regular file holding `content`; mode 0644, or 0444 when read-only.
-    void File(const std::string& name, const std::string& content = "x", bool readOnly = false) const;
+    void File(const std::string& name, const std::string& content = "x",
+              bool readOnly = false) const;
     void Folder(const std::string& name) const;
     void Link(const std::string& name, const std::string& target) const;
 

@@ -19,7 +19,9 @@
 
 namespace {
 
-QString Count(std::int64_t done) { return QString::number(done); }
+QString Count(std::int64_t done) {
+    return QString::number(done);
+}
 
 // A main form with a button and a field, shown and active.
 class LongTask : public ::testing::Test {
@@ -90,9 +92,7 @@ TEST_F(LongTask, ALongOneShowsACentredModalBoxWithTheStepsDoneSoFar) {
 TEST_F(LongTask, TheBoxIsCentredOnTheScreen) {
     TTaskProgress::SetTiming({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
     QRect frame;
-    RunTask(3, [&](const TTaskProgress& progress) {
-        frame = progress.Box()->frameGeometry();
-    });
+    RunTask(3, [&](const TTaskProgress& progress) { frame = progress.Box()->frameGeometry(); });
     const QRect screen = form_.screen()->geometry();
     EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);

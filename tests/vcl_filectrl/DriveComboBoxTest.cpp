@@ -284,7 +284,8 @@ TEST_F(DriveSelector, ATreeDestroyedFirstIsNoLongerMoved) {
 // appears and can be chosen, one unmounted goes, and the others keep the
 // folders they remember.
 TEST_F(DriveSelector, TheListIsReadAgainWhenItDropsDown) {
-    std::vector<TVolume> mounted = {VolumeAt("/"), VolumeAt(stickPath, TVolumeKind::Removable, "STICK")};
+    std::vector<TVolume> mounted = {VolumeAt("/"),
+                                    VolumeAt(stickPath, TVolumeKind::Removable, "STICK")};
     tree = new TDirectoryListBox(&window);
     box = new TDriveComboBox(&window, [&mounted] { return mounted; });
     box->SetDirList(tree);

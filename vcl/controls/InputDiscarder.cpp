@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-TInputDiscarder::TInputDiscarder() { QCoreApplication::instance()->installEventFilter(this); }
+TInputDiscarder::TInputDiscarder() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 TInputDiscarder::~TInputDiscarder() {
     if (QCoreApplication::instance())

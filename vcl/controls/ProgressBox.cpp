@@ -21,7 +21,9 @@ TProgressBox::TProgressBox(QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString TProgressBox::Text() const { return text_->text(); }
+QString TProgressBox::Text() const {
+    return text_->text();
+}
 
 void TProgressBox::SetText(const QString& text) {
     if (text_->text() == text)

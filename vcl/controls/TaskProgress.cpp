@@ -8,16 +8,21 @@ namespace {
 TTaskProgress::TTiming timing;
 }
 
-TTaskProgress::TTiming TTaskProgress::Timing() { return timing; }
+TTaskProgress::TTiming TTaskProgress::Timing() {
+    return timing;
+}
 
-void TTaskProgress::SetTiming(TTiming newTiming) { timing = newTiming; }
+void TTaskProgress::SetTiming(TTiming newTiming) {
+    timing = newTiming;
+}
 
-TTaskProgress::TTaskProgress(TStepsText text)
-    : text_(std::move(text)), nextReport_(timing.Delay) {
+TTaskProgress::TTaskProgress(TStepsText text) : text_(std::move(text)), nextReport_(timing.Delay) {
     clock_.start();
 }
 
-TTaskProgress::~TTaskProgress() { delete box_.data(); }
+TTaskProgress::~TTaskProgress() {
+    delete box_.data();
+}
 
 void TTaskProgress::Advance() {
     ++done_;

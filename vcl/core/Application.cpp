@@ -20,7 +20,9 @@ QWidget* ActiveOrMainWindow() {
     return nullptr;
 }
 
-TApplication::TApplication() { Application = this; }
+TApplication::TApplication() {
+    Application = this;
+}
 
 TApplication::~TApplication() {
     if (helpViewer_ && !helpViewer_->parent())
@@ -65,4 +67,6 @@ bool TApplication::HelpCommand(int command, int /*data*/) {
     return helpViewer_->ShowFinder(helpFile_);
 }
 
-int TApplication::Run() { return QApplication::exec(); }
+int TApplication::Run() {
+    return QApplication::exec();
+}

@@ -13,8 +13,7 @@
 
 #include <QWidget>
 
-template <class QtWidget>
-class TControl : public QtWidget, public TObject {
+template <class QtWidget> class TControl : public QtWidget, public TObject {
 public:
     explicit TControl(QWidget* parent) : QtWidget(parent) {}
 

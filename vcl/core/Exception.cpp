@@ -2,7 +2,8 @@
 
 #include "InOutErrorCode.h"
 
-Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
+Exception::Exception(QString message)
+    : message_(std::move(message)), utf8_(message_.toStdString()) {}
 
 QString EInOutError::MessageFor(int errorCode) {
     switch (errorCode) {

@@ -24,7 +24,9 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
     setWindowFlag(Qt::FramelessWindowHint, style == TFormBorderStyle::bsNone);
 }
 
-void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
 void TForm::ApplyTabOrder() {
     struct Entry {
@@ -43,7 +45,9 @@ void TForm::ApplyTabOrder() {
         QWidget::setTabOrder(entries[i - 1].widget, entries[i].widget);
 }
 
-void TForm::DoCreate() { DispatchEvent(OnCreate, this); }
+void TForm::DoCreate() {
+    DispatchEvent(OnCreate, this);
+}
 
 void TForm::showEvent(QShowEvent* event) {
     if (!shownOnce_) {

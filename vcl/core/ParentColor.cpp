@@ -11,8 +11,7 @@ QEvent::Type ParentColorChangedEvent() {
 
 void SetInheritedColor(QWidget* widget, TColor color) {
     widget->setProperty("Color", QVariant::fromValue<uint>(color));
-    const QList<QWidget*> children =
-        widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> children = widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
         QEvent event(ParentColorChangedEvent());
         QCoreApplication::sendEvent(child, &event);

@@ -23,4 +23,3 @@ QSize TDirectoryListDelegate::sizeHint(const QStyleOptionViewItem& option,
     size.setWidth(size.width() + IndentOf(index));
     return size;
 }
-

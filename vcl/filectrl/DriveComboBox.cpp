@@ -43,7 +43,9 @@ RawName TDriveComboBox::Drive() const {
     return volumes_[static_cast<std::size_t>(selected_)].MountPoint;
 }
 
-TDirectoryListBox* TDriveComboBox::DirList() const { return dirList_; }
+TDirectoryListBox* TDriveComboBox::DirList() const {
+    return dirList_;
+}
 
 void TDriveComboBox::SetDirList(TDirectoryListBox* dirList) {
     if (dirList_ == dirList)
@@ -122,8 +124,9 @@ void TDriveComboBox::RefreshVolumes() {
         FollowTree();
         return;
     }
-    const auto still = std::find_if(volumes_.begin(), volumes_.end(),
-                                    [&](const TVolume& volume) { return volume.MountPoint == drive; });
+    const auto still = std::find_if(volumes_.begin(), volumes_.end(), [&](const TVolume& volume) {
+        return volume.MountPoint == drive;
+    });
     if (still != volumes_.end())
         SelectVolume(static_cast<int>(still - volumes_.begin()));
 }

@@ -50,4 +50,3 @@ private:
 // folded; each invalid UTF-8 byte becomes a value outside Unicode, so that
 // names differing only in invalid bytes stay different.
 std::u32string FoldedName(std::string_view name);
-
