@@ -25,7 +25,10 @@ void TApplication::SetTitle(const QString& title) {
     if (title_ == title)
         return;
     title_ = title;
-    QGuiApplication::setApplicationDisplayName(title);
+    // Not Qt's application display name: Qt would append it to the caption
+    // of every window. The desktop names the program from its desktop entry
+    // and its windows' class.
+    THelpViewer::SetBoxCaption(title);
 }
 
 QString TApplication::ExeName() const {

@@ -2,7 +2,6 @@
 
 #include "HelpPresentation.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -16,6 +15,11 @@
 namespace {
 
 constexpr int TopicIdRole = Qt::UserRole;
+
+QString& BoxCaption() {
+    static QString caption;
+    return caption;
+}
 
 } // namespace
 
@@ -61,6 +65,8 @@ THelpViewer::THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
+
+void THelpViewer::SetBoxCaption(const QString& caption) { BoxCaption() = caption; }
 
 bool THelpViewer::ShowFinder(const QString& path) {
     THelpFile file = THelpFile::Read(path);
@@ -142,8 +148,7 @@ void THelpViewer::ReportUnreadable(const QString& path, const QString& fault) {
     const QString message =
         QStringLiteral(u"Impossible d'ouvrir le fichier d'aide «\u00A0%1\u00A0»\u00A0: %2.")
             .arg(path, fault);
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, parentWidget());
+    QMessageBox box(QMessageBox::Warning, BoxCaption(), message, QMessageBox::Ok, parentWidget());
     box.setObjectName(QStringLiteral("HelpErrorBox"));
     box.exec();
 }

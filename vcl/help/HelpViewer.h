@@ -31,6 +31,9 @@ public:
     // `owner` (may be null) owns the viewer; the viewer is a window of its own.
     explicit THelpViewer(QWidget* owner);
 
+    // The caption of the boxes the viewer shows: the application's title.
+    static void SetBoxCaption(const QString& caption);
+
     // Reads `path` and shows its contents and index with the first topic,
     // raising the window. Returns whether the file could be shown.
     bool ShowFinder(const QString& path);
