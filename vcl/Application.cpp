@@ -5,6 +5,7 @@
 #include "Form.h"
 
 #include <help/HelpViewer.h>
+#include <window/BoxWindow.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -42,8 +43,9 @@ QString TApplication::WithFullStop(const QString& message) {
 }
 
 void TApplication::ShowException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title_, WithFullStop(message), QMessageBox::Ok,
-                    TModalReturn::WindowToReturnTo());
+    TCentredBox<QMessageBox> box(QMessageBox::Critical, title_, WithFullStop(message),
+                                 QMessageBox::Ok, TModalReturn::BoxOwner());
+    MakeBoxWindow(&box);
     box.setObjectName(QStringLiteral("ExceptionBox"));
     const TModalReturn giveActivationBack;
     box.exec();
