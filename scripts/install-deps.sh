@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth xdotool x11-utils fonts-liberation fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file openbox
-          weston xwayland qt6-wayland "$@")
+          weston xwayland qt6-wayland lintian man-db "$@")
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
