@@ -104,9 +104,9 @@ check_box() {
     xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$window")\$" \
         || fail "$caption: not transient for the window"
     xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "$caption: not modal"
-    # The Motif hints the box asks for: flags, functions, decorations.
-    local flags functions decorations
-    read -r flags functions decorations < <(xprop -id "$box" _MOTIF_WM_HINTS \
+    # The Motif hints the box asks for: flags (skipped), functions, decorations.
+    local functions decorations
+    read -r _ functions decorations < <(xprop -id "$box" _MOTIF_WM_HINTS \
         | sed -n 's/.*= //p' | tr -d , | awk '{print $1, $2, $3}')
     ((functions & 0x20)) || fail "$caption: no close function asked for"
     ((functions & 0x18)) && fail "$caption: minimise or maximise asked for ($functions)"
@@ -163,7 +163,9 @@ if box=$(find_window Confirmation); then
 else
     fail "Alt+N opened no confirmation"
 fi
-[ -e keep.txt ] && [ -d folder.~pb ] || fail "a file outside the mask, or the folder, was deleted"
+if [ ! -e keep.txt ] || [ ! -d folder.~pb ]; then
+    fail "a file outside the mask, or the folder, was deleted"
+fi
 
 # Help: beside the window, or over its middle.
 wait_active "$window" || fail "the window did not get the focus back"
