@@ -60,7 +60,8 @@ TEST(WidthBeside, NarrowsDownToTheRoomButNotBelowTheLeast) {
         int width;
     } rows[] = {
         {"2560 x 1440: as preferred", {0, 0, 2560, 1440}, Owner(1052, 547), 780},
-        {"1920 x 1080: narrowed to the room, a gap left at the edge", kScreen, Owner(732, 367), 716},
+        {"1920 x 1080: narrowed to the room, a gap left at the edge", kScreen, Owner(732, 367),
+         716},
         {"the roomier side decides", kScreen, Owner(1200, 367), 780},
         {"1280 x 1024, room below the least: as preferred",
          {0, 0, 1280, 1024},

@@ -14,8 +14,7 @@ void MakeBoxWindow(QDialog* box);
 
 // A box that stands in the middle of the screen, placed once its own show
 // handling has given it its size (a message box sizes itself then).
-template <class Box>
-class TCentredBox : public Box {
+template <class Box> class TCentredBox : public Box {
 public:
     using Box::Box;
 
