@@ -86,6 +86,19 @@ frame() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
+# The frame once the window manager has done with it: two readings alike.
+settled_frame() {
+    local before now
+    before=$(frame "$1")
+    for _ in $(seq 1 50); do
+        sleep 0.2
+        now=$(frame "$1")
+        [ "$now" = "$before" ] && break
+        before=$now
+    done
+    echo "$before"
+}
+
 window=$(find_window Brivane) || { fail "the window did not appear"; cat "$folder/stderr"; exit 1; }
 read -r x y w h < <(geometry "$window")
 echo "window at $x,$y size ${w}x$h"
@@ -118,7 +131,7 @@ check_box() {
         && fail "$caption: can be maximised or resized: $value"
     # Centred, frame included, within the frame's own extent.
     local fx fy fw fh l r t b
-    read -r fx fy fw fh < <(frame "$box")
+    read -r fx fy fw fh < <(settled_frame "$box")
     read -r l r t b < <(extents "$box")
     local dx=$((2 * fx + fw - screen_width)) dy=$((2 * fy + fh - screen_height))
     ((${dx#-} <= 2 * (l + r) && ${dy#-} <= 2 * (t + b))) \
@@ -171,7 +184,7 @@ fi
 wait_active "$window" || fail "the window did not get the focus back"
 xdotool key alt+a
 help=$(find_window 'Aide de Brivane') || { fail "Alt+A opened no help"; exit 1; }
-read -r hx hy hw hh < <(frame "$help")
+read -r hx hy hw hh < <(settled_frame "$help")
 echo "help window at $hx,$hy size ${hw}x$hh"
 ((hx >= 0 && hy >= 0 && hx + hw <= screen_width && hy + hh <= screen_height)) \
     || fail "the help window is not within the screen"
@@ -188,8 +201,7 @@ esac
 
 # The user's place holds, after Escape and after closing by the frame (Alt+F4).
 xdotool windowmove "$help" 40 50
-sleep 0.3
-placed=$(frame "$help")
+placed=$(settled_frame "$help")
 for close in Escape alt+F4; do
     xdotool windowactivate --sync "$help" >/dev/null 2>&1 || true
     xdotool key "$close"
@@ -198,8 +210,8 @@ for close in Escape alt+F4; do
     wait_active "$window" || fail "the window did not get the focus back"
     xdotool key alt+a
     help=$(find_window 'Aide de Brivane') || { fail "Alt+A did not open help again"; break; }
-    [ "$(frame "$help")" = "$placed" ] \
-        || fail "after $close the help window is at $(frame "$help"), not $placed"
+    now=$(settled_frame "$help")
+    [ "$now" = "$placed" ] || fail "after $close the help window is at $now, not $placed"
 done
 
 # The help takes input while the confirmation waits; the box is still there.
