@@ -4,6 +4,7 @@
 #include "MainF.h"
 
 #include <Application.h>
+#include <DisplayPlatform.h>
 #include <SessionBus.h>
 #include <Version.h>
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     if (const std::string note = LeaveASilentSessionBusAside(); !note.empty())
         std::fprintf(stderr, "%s\n", note.c_str());
     ChooseScaleFactorRounding();
+    ChooseDisplayPlatform();
     QApplication qtApplication(argc, argv);
     DescribeProgram();
     TApplication application;

@@ -5,6 +5,7 @@
 #include "Form.h"
 
 #include <help/HelpViewer.h>
+#include <window/BoxWindow.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -25,7 +26,10 @@ void TApplication::SetTitle(const QString& title) {
     if (title_ == title)
         return;
     title_ = title;
-    QGuiApplication::setApplicationDisplayName(title);
+    // Not Qt's application display name: Qt would append it to the caption
+    // of every window. The desktop names the program from its desktop entry
+    // and its windows' class.
+    THelpViewer::SetBoxCaption(title);
 }
 
 QString TApplication::ExeName() const {
@@ -39,8 +43,9 @@ QString TApplication::WithFullStop(const QString& message) {
 }
 
 void TApplication::ShowException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title_, WithFullStop(message), QMessageBox::Ok,
-                    TModalReturn::WindowToReturnTo());
+    TCentredBox<QMessageBox> box(QMessageBox::Critical, title_, WithFullStop(message),
+                                 QMessageBox::Ok, TModalReturn::BoxOwner());
+    MakeBoxWindow(&box);
     box.setObjectName(QStringLiteral("ExceptionBox"));
     const TModalReturn giveActivationBack;
     box.exec();

@@ -18,7 +18,7 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Names the program in the task bar and captions its message boxes.
+    // Captions the program's message boxes, exactly as given.
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
 

@@ -13,6 +13,12 @@ QWidget* TModalReturn::WindowToReturnTo() {
     return nullptr;
 }
 
+QWidget* TModalReturn::BoxOwner() {
+    if (Application && Application->MainForm() && Application->MainForm()->isVisible())
+        return Application->MainForm();
+    return QApplication::activeWindow();
+}
+
 TModalReturn::TModalReturn() : previous_(WindowToReturnTo()) {}
 
 TModalReturn::~TModalReturn() {

@@ -21,6 +21,10 @@ public:
     // there is neither.
     static QWidget* WindowToReturnTo();
 
+    // The window a box belongs to and is modal to: the main form when it is
+    // shown, or else the active window; null when there is neither.
+    static QWidget* BoxOwner();
+
 private:
     QPointer<QWidget> previous_;
 };

@@ -1,8 +1,7 @@
 #include "Dialogs.h"
 
-#include "ScreenCentre.h"
-
 #include <ModalReturn.h>
+#include <window/BoxWindow.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -16,10 +15,11 @@ namespace {
 
 constexpr int kMaxLength = 255;
 
-class InputDialog : public QDialog {
+class InputDialog : public TCentredBox<QDialog> {
 public:
     InputDialog(const QString& caption, const QString& prompt, const QString& text)
-        : QDialog(TModalReturn::WindowToReturnTo()) {
+        : TCentredBox<QDialog>(TModalReturn::BoxOwner()) {
+        MakeBoxWindow(this);
         setWindowTitle(caption);
         auto* label = new QLabel(prompt, this);
         label->setTextFormat(Qt::PlainText);
@@ -50,12 +50,6 @@ public:
     }
 
     QString Text() const { return field_->text(); }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        MoveToScreenCentre(this);
-    }
 
 private:
     QLineEdit* field_;
