@@ -6,6 +6,7 @@
 
 #include <Version.h>
 #include <core/Application.h>
+#include <core/DisplayPlatform.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     if (const std::string note = LeaveASilentSessionBusAside(); !note.empty())
         std::fprintf(stderr, "%s\n", note.c_str());
     ChooseScaleFactorRounding();
+    ChooseDisplayPlatform();
     QApplication qtApplication(argc, argv);
     DescribeProgram();
     TApplication application;

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory, from the command to the first shown window,
-# under Xvfb with no window manager:
-#   the least Qt program that shows one window,
-#   Brivane in an empty folder,
-#   Brivane in a folder of 100,000 files matching its mask (window shown, list filled).
-# Usage: bench/start_time.sh [BUILD_DIR] [RUNS]   (BUILD_DIR defaults to build-bench)
+# Start-up time and peak memory, from the spawn to the X server's map of the
+# window (map_time listens to the server's events: no polling), under Xvfb
+# with no window manager. Each figure is the median of RUNS pairs, the two
+# starts of a pair run one right after the other, so that both see the same
+# machine:
+#   Brivane in an empty folder      beside the least Qt program showing one window;
+#   Brivane among 100,000 matches   beside Brivane in an empty folder.
+# The window maps once the list holds every matching name, sorted.
+# Usage: bench/start_time.sh [BUILD_DIR] [RUNS]   (BUILD_DIR defaults to build-bench, RUNS to 9)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build-bench}" && pwd)
-runs=${2:-10}
-for binary in "$build/bin/least_qt_program" "$build/bin/Brivane"; do
-    [ -x "$binary" ] || { echo "missing $binary: cmake --build $build --target Brivane least_qt_program" >&2; exit 1; }
+runs=${2:-9}
+for binary in least_qt_program Brivane map_time; do
+    [ -x "$build/bin/$binary" ] ||
+        { echo "missing $build/bin/$binary: cmake --build $build --target Brivane least_qt_program map_time" >&2; exit 1; }
 done
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
@@ -20,46 +24,40 @@ fi
 
 empty=$(mktemp -d)
 full=$(mktemp -d)
-trap 'rm -rf "$empty" "$full"' EXIT
 (cd "$full" && seq -f 'file%06g.~pa' 1 100000 | xargs touch)
-
-# Prints "seconds peak-kB" for one start of $2 in folder $1, window named $3.
-one_start() {
-    local folder=$1 binary=$2 title=$3
-    local start end pid window peak
-    start=$(date +%s.%N)
-    (cd "$folder" && exec "$binary") &
-    pid=$!
-    # xdotool's own --sync waits half a second between looks: look every 10 ms,
-    # for a minute at most.
-    window=""
-    for _ in $(seq 1 3000); do
-        window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        sleep 0.01
-    done
-    [ -n "$window" ] || { echo "no window from $binary" >&2; kill "$pid"; return 1; }
-    end=$(date +%s.%N)
-    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$(awk -v a="$start" -v b="$end" 'BEGIN {print b - a}') $peak"
-}
-
-measure() {
-    local label=$1 folder=$2 binary=$3 title=$4
-    local times=() peaks=()
-    one_start "$folder" "$binary" "$title" >/dev/null # warm the caches
-    for _ in $(seq 1 "$runs"); do
-        read -r seconds peak < <(one_start "$folder" "$binary" "$title")
-        times+=("$seconds"); peaks+=("$peak")
-    done
-    local median peak
-    median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-    peak=$(printf '%s\n' "${peaks[@]}" | sort -n | tail -n 1)
-    printf '%-40s median %.3f s   peak RSS %d kB\n' "$label" "$median" "$peak"
-}
-
 export QT_QPA_PLATFORM=xcb
-measure "least Qt program" "$empty" "$build/bin/least_qt_program" Least
-measure "Brivane, empty folder" "$empty" "$build/bin/Brivane" Brivane
-measure "Brivane, 100,000 matching files" "$full" "$build/bin/Brivane" Brivane
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$empty" "$full" "$XDG_RUNTIME_DIR"' EXIT
+
+# "seconds peak-kB" of one start.
+least() { "$build/bin/map_time" Least "$empty" "$build/bin/least_qt_program"; }
+brivane() { "$build/bin/map_time" Brivane "$1" "$build/bin/Brivane"; }
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+# Runs RUNS pairs of the two commands; prints both medians (time and peak
+# memory) and their ratios.
+pairs() {
+    local label=$1 reference=$2 measured=$3
+    local times_a=() times_b=() peaks_a=() peaks_b=() ratios=()
+    eval "$reference" >/dev/null; eval "$measured" >/dev/null # warm the caches
+    for _ in $(seq 1 "$runs"); do
+        read -r ta pa < <(eval "$reference")
+        read -r tb pb < <(eval "$measured")
+        times_a+=("$ta"); times_b+=("$tb"); peaks_a+=("$pa"); peaks_b+=("$pb")
+        ratios+=("$(awk -v a="$ta" -v b="$tb" 'BEGIN {print b / a}')")
+    done
+    local ma mb pa pb mr
+    ma=$(printf '%s\n' "${times_a[@]}" | median)
+    mb=$(printf '%s\n' "${times_b[@]}" | median)
+    pa=$(printf '%s\n' "${peaks_a[@]}" | median)
+    pb=$(printf '%s\n' "${peaks_b[@]}" | median)
+    mr=$(printf '%s\n' "${ratios[@]}" | median)
+    printf '%s\n  reference %.4f s %6d kB   measured %.4f s %6d kB   time x%.2f (median of pair ratios x%.2f)   memory x%.2f\n' \
+        "$label" "$ma" "$pa" "$mb" "$pb" "$(awk -v a="$ma" -v b="$mb" 'BEGIN {print b / a}')" "$mr" \
+        "$(awk -v a="$pa" -v b="$pb" 'BEGIN {print b / a}')"
+}
+
+echo "$runs pairs each, medians:"
+pairs "Brivane, empty folder / least Qt program" least "brivane $empty"
+pairs "Brivane, 100,000 matching files / Brivane, empty folder" "brivane $empty" "brivane $full"

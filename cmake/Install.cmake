@@ -14,6 +14,9 @@ set(BRIVANE_PROGRAM_DIR lib/brivane)
 set_target_properties(Brivane PROPERTIES AUTORCC ON)
 target_sources(Brivane PRIVATE ${PROJECT_SOURCE_DIR}/packaging/brivane.qrc)
 
+# Relocations read-only once resolved, as Debian links its programs.
+target_link_options(Brivane PRIVATE LINKER:-z,relro LINKER:-z,now)
+
 install(TARGETS Brivane RUNTIME DESTINATION ${BRIVANE_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/app/help/Brivane.HLP ${PROJECT_SOURCE_DIR}/app/help/Tolvise.HLP
         DESTINATION ${BRIVANE_PROGRAM_DIR})

@@ -6,6 +6,8 @@
 # The name the desktop knows the program by: its desktop entry, metainfo and
 # the windows it opens. Set before the header is configured, which carries it.
 set(BRIVANE_APP_ID io.github.brivane.brivane)
+# The name of the command, of the Debian package and of their folders.
+set(BRIVANE_PACKAGE_NAME brivane)
 
 set(BRIVANE_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/app/Version.h.in ${BRIVANE_GENERATED_DIR}/Version.h @ONLY)

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need,
-# and any further packages named as arguments (fuzz/run.sh asks for clang);
-# does nothing when they are all present.
+# Installs the Debian 12 packages that building and running Brivane need and,
+# unless the first argument is --program, those its tests need too; then any
+# further packages named as arguments (fuzz/run.sh asks for clang). Does
+# nothing when they are all present.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth xdotool x11-utils fonts-liberation fonts-dejavu-core
-          desktop-file-utils appstream dpkg-dev file "$@")
+program=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland fonts-liberation fonts-dejavu-core
+         xvfb xauth)
+tests=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xdotool x11-utils desktop-file-utils appstream
+       dpkg-dev file lintian man-db openbox weston xwayland)
+if [ "${1:-}" = --program ]; then
+    shift
+    packages=("${program[@]}" "$@")
+else
+    packages=("${program[@]}" "${tests[@]}" "$@")
+fi
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \

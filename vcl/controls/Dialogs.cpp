@@ -1,31 +1,16 @@
 #include "Dialogs.h"
 
-#include <core/ModalReturn.h>
-
-#include "ScreenCentre.h"
-
 #include <core/Application.h>
+#include <core/ModalReturn.h>
+#include <window/BoxWindow.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <vector>
 
 namespace {
-
-// A message box that centres itself on the screen once it has its size.
-class CentredMessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        MoveToScreenCentre(this);
-    }
-};
 
 QString Caption(TMsgDlgType type) {
     switch (type) {
@@ -85,8 +70,9 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
     if (buttons.IsEmpty())
         buttons = {TMsgDlgBtn::mbOK};
 
-    CentredMessageBox box(IconOf(type), Caption(type), text, QMessageBox::NoButton,
-                          ActiveOrMainWindow());
+    TCentredBox<QMessageBox> box(IconOf(type), Caption(type), text, QMessageBox::NoButton,
+                                 BoxOwner());
+    MakeBoxWindow(&box);
     box.setTextFormat(Qt::PlainText);
 
     // All in one role, so that every platform's button layout keeps them in

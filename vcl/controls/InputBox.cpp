@@ -1,9 +1,8 @@
 #include "Dialogs.h"
 
-#include "ScreenCentre.h"
-
 #include <core/Application.h>
 #include <core/ModalReturn.h>
+#include <window/BoxWindow.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -17,10 +16,11 @@ namespace {
 
 constexpr int kMaxLength = 255;
 
-class InputDialog : public QDialog {
+class InputDialog : public TCentredBox<QDialog> {
 public:
     InputDialog(const QString& caption, const QString& prompt, const QString& text)
-        : QDialog(ActiveOrMainWindow()) {
+        : TCentredBox<QDialog>(BoxOwner()) {
+        MakeBoxWindow(this);
         setWindowTitle(caption);
         auto* label = new QLabel(prompt, this);
         label->setTextFormat(Qt::PlainText);
@@ -51,12 +51,6 @@ public:
     }
 
     QString Text() const { return field_->text(); }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        QDialog::showEvent(event);
-        MoveToScreenCentre(this);
-    }
 
 private:
     QLineEdit* field_;

@@ -1,8 +1,7 @@
 #include "ProgressBox.h"
 
-#include "ScreenCentre.h"
-
 #include <core/Application.h>
+#include <window/ScreenCentre.h>
 
 #include <QLabel>
 #include <QVBoxLayout>

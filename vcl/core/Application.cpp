@@ -5,6 +5,7 @@
 #include "Form.h"
 
 #include <help/HelpViewer.h>
+#include <window/BoxWindow.h>
 
 #include <QApplication>
 #include <QFileInfo>
@@ -18,6 +19,12 @@ QWidget* ActiveOrMainWindow() {
     if (Application && Application->MainForm() && Application->MainForm()->isVisible())
         return Application->MainForm();
     return nullptr;
+}
+
+QWidget* BoxOwner() {
+    if (Application && Application->MainForm() && Application->MainForm()->isVisible())
+        return Application->MainForm();
+    return QApplication::activeWindow();
 }
 
 TApplication::TApplication() {
@@ -35,7 +42,10 @@ void TApplication::SetTitle(const QString& title) {
     if (title_ == title)
         return;
     title_ = title;
-    QGuiApplication::setApplicationDisplayName(title);
+    // Not Qt's application display name: Qt would append it to the caption
+    // of every window. The desktop names the program from its desktop entry
+    // and its windows' class.
+    THelpViewer::SetBoxCaption(title);
 }
 
 QString TApplication::ExeName() const {
@@ -49,8 +59,9 @@ QString TApplication::WithFullStop(const QString& message) {
 }
 
 void TApplication::ShowException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title_, WithFullStop(message), QMessageBox::Ok,
-                    ActiveOrMainWindow());
+    TCentredBox<QMessageBox> box(QMessageBox::Critical, title_, WithFullStop(message),
+                                 QMessageBox::Ok, BoxOwner());
+    MakeBoxWindow(&box);
     box.setObjectName(QStringLiteral("ExceptionBox"));
     const TModalReturn giveActivationBack(ActiveOrMainWindow());
     box.exec();

@@ -19,7 +19,7 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Names the program in the task bar and captions its message boxes.
+    // Captions the program's message boxes, exactly as given.
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
 
@@ -65,3 +65,7 @@ extern TApplication* Application;
 // at once, before the window system has handed the activation back), the
 // main form is the window to return to.
 QWidget* ActiveOrMainWindow();
+
+// The window a box belongs to and is modal to: the main form when it is
+// shown, or else the active window; null when there is neither.
+QWidget* BoxOwner();

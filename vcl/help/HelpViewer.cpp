@@ -2,20 +2,36 @@
 
 #include "HelpPresentation.h"
 
-#include <QGuiApplication>
+#include <window/BesideWindow.h>
+#include <window/BoxWindow.h>
+#include <window/ScreenCentre.h>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
 constexpr int TopicIdRole = Qt::UserRole;
+
+// Room for the topics' titles and a readable text; narrower beside the
+// owner only down to `LeastWidth`.
+constexpr QSize PreferredSize(780, 500);
+constexpr int LeastWidth = 600;
+constexpr int Gap = 8;
+
+QString& BoxCaption() {
+    static QString caption;
+    return caption;
+}
 
 } // namespace
 
@@ -61,6 +77,8 @@ THelpViewer::THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
+
+void THelpViewer::SetBoxCaption(const QString& caption) { BoxCaption() = caption; }
 
 bool THelpViewer::ShowFinder(const QString& path) {
     THelpFile file = THelpFile::Read(path);
@@ -128,22 +146,55 @@ void THelpViewer::ShowTopic(const QString& id) {
 }
 
 void THelpViewer::Present() {
-    if (!sized_) {
-        resize(780, 500);
-        sized_ = true;
-    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    // A window of its own for the window system too: boxes modal to the
+    // owner must not block it.
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
     raise();
     activateWindow();
+}
+
+void THelpViewer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Placed once, now that the window exists and knows its frame if the
+    // platform tells it this early; afterwards the user's place holds.
+    if (!placed_) {
+        placed_ = true;
+        resize(FirstSize());
+        PlaceBesideOwner();
+    }
+}
+
+QSize THelpViewer::FirstSize() const {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : this->screen();
+    if (!owner || !owner->isVisible() || !screen)
+        return PreferredSize;
+    const int margins = frameGeometry().width() - width();
+    const int frameWidth = WidthBeside(owner->frameGeometry(), PreferredSize.width() + margins,
+                                       LeastWidth + margins, screen->availableGeometry(), Gap);
+    return {frameWidth - margins, PreferredSize.height()};
+}
+
+void THelpViewer::PlaceBesideOwner() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible() || !owner->screen()) {
+        MoveToScreenCentre(this);
+        return;
+    }
+    move(CornerBeside(owner->frameGeometry(), frameGeometry().size(),
+                      owner->screen()->availableGeometry(), Gap));
 }
 
 void THelpViewer::ReportUnreadable(const QString& path, const QString& fault) {
     const QString message =
         QStringLiteral(u"Impossible d'ouvrir le fichier d'aide «\u00A0%1\u00A0»\u00A0: %2.")
             .arg(path, fault);
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), message,
-                    QMessageBox::Ok, parentWidget());
+    TCentredBox<QMessageBox> box(QMessageBox::Warning, BoxCaption(), message, QMessageBox::Ok,
+                                 parentWidget());
+    MakeBoxWindow(&box);
     box.setObjectName(QStringLiteral("HelpErrorBox"));
     box.exec();
 }

@@ -7,6 +7,11 @@
 // keys, shows its topic at once. Escape closes the window; closing only hides
 // it, and the next request shows it again.
 //
+// It first opens beside its owner's window when the screen has room there
+// (narrowed down to fit, if need be), else centred over it; afterwards it
+// keeps the place the user gave it. Boxes modal to the owner leave it usable:
+// it can be read while a question waits for its answer.
+//
 // One viewer serves every request: a request for the same or another file
 // reads the file again into the same window and raises it. A file that
 // cannot be read is reported in a message box over the owner, naming the
@@ -31,6 +36,9 @@ public:
     // `owner` (may be null) owns the viewer; the viewer is a window of its own.
     explicit THelpViewer(QWidget* owner);
 
+    // The caption of the boxes the viewer shows: the application's title.
+    static void SetBoxCaption(const QString& caption);
+
     // Reads `path` and shows its contents and index with the first topic,
     // raising the window. Returns whether the file could be shown.
     bool ShowFinder(const QString& path);
@@ -48,7 +56,13 @@ private:
     void IndexItemChosen(QTreeWidgetItem* item);
     void ReportUnreadable(const QString& path, const QString& fault);
     void Present();
+    QSize FirstSize() const;
+    void PlaceBesideOwner();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QTabWidget* tabs_ = nullptr;
     QListWidget* contents_ = nullptr;
     QTreeWidget* index_ = nullptr;
@@ -57,5 +71,5 @@ private:
     QString fileName_;
     THelpFile file_;
     QString currentTopicId_;
-    bool sized_ = false;
+    bool placed_ = false;
 };

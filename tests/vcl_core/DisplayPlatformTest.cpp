@@ -1,0 +1,25 @@
+// The display platform asked for: X first wherever an X server is named,
+// unless the user named a platform.
+
+#include <core/DisplayPlatform.h>
+
+#include <gtest/gtest.h>
+
+TEST(DisplayPlatform, XFirstWhereAnXServerIsNamedAndTheUserNamedNoPlatform) {
+    const struct {
+        const char* userPlatform;
+        const char* display;
+        std::optional<std::string> asked;
+    } rows[] = {
+        {nullptr, ":0", "xcb;wayland"},   // a Wayland session with Xwayland, or X11
+        {"", ":1", "xcb;wayland"},        // an empty choice is no choice
+        {nullptr, nullptr, std::nullopt}, // Wayland alone: Qt's own choice
+        {nullptr, "", std::nullopt},      {"wayland", ":0", std::nullopt}, // the user's choice wins
+        {"xcb", nullptr, std::nullopt},   {"offscreen", ":0", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(DisplayPlatformFor(row.userPlatform, row.display), row.asked)
+            << (row.userPlatform ? row.userPlatform : "(unset)") << " / "
+            << (row.display ? row.display : "(unset)");
+    }
+}

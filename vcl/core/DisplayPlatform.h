@@ -1,0 +1,19 @@
+#pragma once
+// The display platform the program asks Qt for. Its window places itself in
+// the middle of the screen, takes the focus as it appears and lets its title
+// capture the mouse: X11 allows all three, a Wayland compositor none. So on a
+// Wayland session that offers an X server (Xwayland, named by DISPLAY) the
+// program runs through it, and as a native Wayland client only where no X
+// server answers. A platform the user names in QT_QPA_PLATFORM wins.
+
+#include <optional>
+#include <string>
+
+// The platforms to ask for, given QT_QPA_PLATFORM and DISPLAY (null when
+// unset): "xcb;wayland", X first and Wayland should X fail, when the user
+// named none and DISPLAY is set; otherwise nothing, leaving Qt its choice.
+std::optional<std::string> DisplayPlatformFor(const char* userPlatform, const char* display);
+
+// Sets QT_QPA_PLATFORM as DisplayPlatformFor says. Called before the Qt
+// application is made.
+void ChooseDisplayPlatform();
