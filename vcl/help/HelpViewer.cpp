@@ -78,7 +78,9 @@ THelpViewer::THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void THelpViewer::SetBoxCaption(const QString& caption) { BoxCaption() = caption; }
+void THelpViewer::SetBoxCaption(const QString& caption) {
+    BoxCaption() = caption;
+}
 
 bool THelpViewer::ShowFinder(const QString& path) {
     THelpFile file = THelpFile::Read(path);
