@@ -7,6 +7,7 @@
 #include <Version.h>
 #include <core/Application.h>
 #include <core/DisplayPlatform.h>
+#include <filectrl/FolderPrefetch.h>
 
 #include <QApplication>
 #include <QIcon>
@@ -39,6 +40,8 @@ void ChooseScaleFactorRounding() {
 int main(int argc, char** argv) {
     if (const std::string note = LeaveASilentSessionBusAside(); !note.empty())
         std::fprintf(stderr, "%s\n", note.c_str());
+    // The window opens on the current directory.
+    PrefetchFolder(".");
     ChooseScaleFactorRounding();
     ChooseDisplayPlatform();
     QApplication qtApplication(argc, argv);
@@ -49,5 +52,6 @@ int main(int argc, char** argv) {
     TForm1 form;
     application.SetMainForm(&form);
     form.show();
+    EndFolderPrefetch();
     return application.Run();
 }

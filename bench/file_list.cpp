@@ -89,12 +89,14 @@ void BM_ReadTwoPatterns(benchmark::State& state) {
     ReadFolder(state, QStringLiteral("*.~??;*.*"));
 }
 
-void BM_SortNames(benchmark::State& state) {
+void BM_ListOrder(benchmark::State& state) {
     const std::vector<std::string> names = MakeNames(FileCount);
     for (auto _ : state) {
-        std::vector<std::string_view> views(names.begin(), names.end());
-        SortNames(views);
-        benchmark::DoNotOptimize(views.data());
+        TPackedNames packed;
+        for (const std::string& name : names)
+            packed.Append(name);
+        std::vector<std::uint32_t> order = ListOrder(packed);
+        benchmark::DoNotOptimize(order.data());
     }
     state.SetItemsProcessed(state.iterations() * FileCount);
 }
@@ -119,5 +121,5 @@ void BM_PaintShownList(benchmark::State& state) {
 BENCHMARK(BM_ReadEveryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOneInTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTwoPatterns)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortNames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintShownList)->Unit(benchmark::kMicrosecond);

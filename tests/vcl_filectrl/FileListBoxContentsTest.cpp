@@ -70,6 +70,22 @@ TEST(FileListContents, OrderAgreesWithCompareNamesOnAwkwardNames) {
         EXPECT_LT(CompareNames(listed[i - 1], listed[i]), 0) << i;
 }
 
+TEST(FileListContents, OrderAgreesWithCompareNamesPastTheFirstEightBytes) {
+    // Names that differ only after a long common start, in case or accent
+    // on either side of the eighth byte, where the quick comparison of the
+    // first bytes hands over to the whole names.
+    TempFolder folder;
+    std::set<std::string> made;
+    for (const char* start : {"report_2", "Report_2", "REPORT_2", "r\xC3\xA9port_", "report_"})
+        for (const char* end : {"", "a", "A", "\xC3\xA9", "\xC3\x89", "\xff", "0", "00", "_"})
+            if (made.insert(std::string(start) + end).second)
+                folder.File(std::string(start) + end);
+    const Names listed = Listed(folder, "*.*");
+    ASSERT_EQ(listed.size(), made.size());
+    for (std::size_t i = 1; i < listed.size(); ++i)
+        EXPECT_LT(CompareNames(listed[i - 1], listed[i]), 0) << i;
+}
+
 TEST(FileListContents, ShowsFilesAndLinksToFilesOnly) {
     TempFolder folder;
     folder.File("plain.txt");

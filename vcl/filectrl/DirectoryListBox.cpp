@@ -1,7 +1,7 @@
 #include "DirectoryListBox.h"
 
 #include "FileListBox.h"
-#include "FileListOrder.h"
+#include "FolderPrefetch.h"
 
 #include <base/FileDescriptor.h>
 #include <core/Dispatch.h>
@@ -55,12 +55,6 @@ std::vector<TDirectoryItem> PathLevels(const RawName& path) {
         start = end + 1;
     }
     return levels;
-}
-
-bool IsShownFolder(const TDirEntry& entry) {
-    const bool folderKind =
-        entry.Kind == TEntryKind::Folder || entry.Kind == TEntryKind::LinkToFolder;
-    return folderKind && !entry.Name.empty() && entry.Name.front() != '.';
 }
 
 } // namespace
@@ -139,18 +133,15 @@ void TDirectoryListBox::ReadItems() {
     // The folder just entered, read through the current directory rather than
     // its path, which may have changed since.
     const TFolder folder = TFolder::Open(".");
-    std::vector<TDirEntry> entries;
-    if (folder.IsOpen())
-        folder.ReadEntries(entries);
-    std::vector<std::string_view> subFolders;
-    for (const TDirEntry& entry : entries) {
-        if (IsShownFolder(entry))
-            subFolders.push_back(entry.Name);
+    std::shared_ptr<const TFolderScan> scan = PrefetchedScan(folder);
+    if (!scan && folder.IsOpen())
+        scan = std::make_shared<const TFolderScan>(
+            TFolderScan::Read(folder, TFolderScan::TContents::FoldersOnly));
+    if (scan) {
+        items.reserve(items.size() + scan->Folders().Size());
+        for (const std::uint32_t index : scan->FolderOrder())
+            items.push_back({RawName(scan->Folders()[index]), subLevel, false});
     }
-    SortNames(subFolders);
-    items.reserve(items.size() + subFolders.size());
-    for (const std::string_view name : subFolders)
-        items.push_back({RawName(name), subLevel, false});
 
     model_->SetItems(std::move(items));
     const QModelIndex current = model_->index(currentRow);

@@ -1,55 +1,42 @@
 #include "FileListContents.h"
 
-#include "FileListOrder.h"
+#include "FolderPrefetch.h"
 
 #include <fs/RawName.h>
 #include <fs/Wildcard.h>
 
-namespace {
-
-bool IsShownFile(const TDirEntry& entry) {
-    const bool fileKind = entry.Kind == TEntryKind::File || entry.Kind == TEntryKind::LinkToFile;
-    return fileKind && !entry.Name.empty() && entry.Name.front() != '.';
-}
-
-// The shown names in the list's order: each pattern's matches sorted, one
-// pattern after another. A name listed under an earlier pattern leaves the
-// candidates, so later patterns cannot list it twice.
-std::vector<std::string_view> ShownInOrder(const std::vector<TDirEntry>& entries,
-                                           const TMask& mask) {
-    std::vector<std::string_view> candidates;
-    for (const TDirEntry& entry : entries) {
-        if (IsShownFile(entry))
-            candidates.push_back(entry.Name);
+TFileListNames ListFiles(const TFolderScan& scan, const QString& mask) {
+    const TMask patterns(ToRawName(mask));
+    const TPackedNames& files = *scan.Files();
+    const std::vector<std::uint32_t>& order = scan.FileOrder();
+    std::vector<std::uint32_t> rows;
+    rows.reserve(order.size());
+    if (patterns.Patterns().size() == 1) {
+        const TWildcard& pattern = patterns.Patterns().front();
+        for (const std::uint32_t index : order) {
+            if (pattern.Matches(files[index]))
+                rows.push_back(index);
+        }
+    } else {
+        // A name listed under an earlier pattern is not a candidate for the
+        // later ones.
+        std::vector<bool> listed(files.Size());
+        for (const TWildcard& pattern : patterns.Patterns()) {
+            for (const std::uint32_t index : order) {
+                if (!listed[index] && pattern.Matches(files[index])) {
+                    listed[index] = true;
+                    rows.push_back(index);
+                }
+            }
+        }
     }
-    std::vector<std::string_view> shown;
-    for (const TWildcard& pattern : mask.Patterns()) {
-        std::vector<std::string_view> group;
-        std::vector<std::string_view> rest;
-        for (const std::string_view name : candidates)
-            (pattern.Matches(name) ? group : rest).push_back(name);
-        SortNames(group);
-        shown.insert(shown.end(), group.begin(), group.end());
-        candidates = std::move(rest);
-    }
-    return shown;
+    return TFileListNames(scan.Files(), std::move(rows));
 }
-
-} // namespace
 
 TFileListNames ListFiles(const TFolder& folder, const QString& mask) {
-    TFileListNames listed;
-    const TMask patterns(ToRawName(mask));
-    std::vector<TDirEntry> entries;
-    if (patterns.Patterns().empty() || !folder.IsOpen() || !folder.ReadEntries(entries))
-        return listed;
-
-    const std::vector<std::string_view> shown = ShownInOrder(entries, patterns);
-    std::size_t bytes = 0;
-    for (const std::string_view name : shown)
-        bytes += name.size();
-    listed.Reserve(shown.size(), bytes);
-    for (const std::string_view name : shown)
-        listed.Append(name);
-    return listed;
+    if (!folder.IsOpen() || TMask(ToRawName(mask)).Patterns().empty())
+        return {};
+    if (const std::shared_ptr<const TFolderScan> prefetched = PrefetchedScan(folder))
+        return ListFiles(*prefetched, mask);
+    return ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders), mask);
 }

@@ -1,16 +1,17 @@
 #include "FileListNames.h"
 
-void TFileListNames::Append(std::string_view name) {
-    bytes_.append(name);
-    ends_.push_back(bytes_.size());
-}
+#include <numeric>
 
-void TFileListNames::Reserve(std::size_t count, std::size_t bytes) {
-    ends_.reserve(count);
-    bytes_.reserve(bytes);
-}
-
-std::string_view TFileListNames::operator[](std::size_t index) const {
-    const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
-    return std::string_view(bytes_).substr(begin, ends_[index] - begin);
+TFileListNames::TFileListNames(std::shared_ptr<const TPackedNames> names,
+                               std::vector<std::uint32_t> rows)
+    : names_(std::move(names)), rows_(std::move(rows)) {
+    if (rows_.size() * 2 >= names_->Size())
+        return;
+    auto shown = std::make_shared<TPackedNames>();
+    for (const std::uint32_t row : rows_)
+        shown->Append((*names_)[row]);
+    shown->ShrinkToFit();
+    std::iota(rows_.begin(), rows_.end(), 0u);
+    rows_.shrink_to_fit();
+    names_ = std::move(shown);
 }

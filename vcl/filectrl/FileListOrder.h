@@ -1,9 +1,16 @@
 #pragma once
-// Sorting names into the file list's order: by folded name (FoldedName in
-// fs/Wildcard.h), ties broken by the bytes. Each name is folded once up front instead of at every
-// comparison, which keeps a folder of 100,000 names quick to sort.
+// The order of the file list and the tree: by folded name (FoldedName in
+// fs/Wildcard.h), ties broken by the bytes.
+//
+// Most names need no folding to be compared: a name of lower-case ASCII is
+// its own key, and one with capitals is compared lowering them on the fly.
+// Only a name beyond ASCII is folded, once, before the sort; so sorting a
+// folder of 100,000 names allocates nothing per name.
 
-#include <string_view>
+#include "PackedNames.h"
+
+#include <cstdint>
 #include <vector>
 
-void SortNames(std::vector<std::string_view>& names);
+// The indices of `names` in that order.
+std::vector<std::uint32_t> ListOrder(const TPackedNames& names);

@@ -115,8 +115,7 @@ TFolder& TFolder::operator=(TFolder&& other) noexcept {
     return *this;
 }
 
-bool TFolder::ReadEntries(std::vector<TDirEntry>& entries) const {
-    entries.clear();
+bool TFolder::VisitEntries(const TEntryVisitor& visit) const {
     if (fd_ < 0)
         return false;
     TDirStream stream(fd_);
@@ -125,13 +124,19 @@ bool TFolder::ReadEntries(std::vector<TDirEntry>& entries) const {
     while (const dirent* entry = stream.Next()) {
         TEntryKind kind;
         if (KindOfEntry(stream.Fd(), *entry, kind))
-            entries.push_back({entry->d_name, kind});
+            visit(entry->d_name, kind);
     }
-    if (stream.Error() != 0) {
+    return stream.Error() == 0;
+}
+
+bool TFolder::ReadEntries(std::vector<TDirEntry>& entries) const {
+    entries.clear();
+    const bool read = VisitEntries([&entries](std::string_view name, TEntryKind kind) {
+        entries.push_back({RawName(name), kind});
+    });
+    if (!read)
         entries.clear();
-        return false;
-    }
-    return true;
+    return read;
 }
 
 int TFolder::ReadError() const {

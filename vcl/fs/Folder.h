@@ -8,6 +8,8 @@
 
 #include <sys/types.h>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 enum class TEntryKind {
@@ -49,6 +51,13 @@ public:
     // file system does not tell or the entry is a link. Returns false (and
     // leaves `entries` empty) when the folder cannot be read.
     bool ReadEntries(std::vector<TDirEntry>& entries) const;
+
+    // The same entries handed one at a time, the name valid during the call
+    // only, so that a large folder is read without a string per entry.
+    // Returns false when the folder cannot be read to its end: what was
+    // handed over by then is not the whole folder.
+    using TEntryVisitor = std::function<void(std::string_view name, TEntryKind kind)>;
+    bool VisitEntries(const TEntryVisitor& visit) const;
 
     // Why the folder cannot be read now, as an errno: the one its opening
     // met when it is not open, ENOENT once it was removed (its descriptor

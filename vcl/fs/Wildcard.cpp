@@ -84,7 +84,10 @@ bool TWildcard::Matches(std::string_view name) const {
     std::size_t length = 0, pos = 0;
     bool hasDot = false;
     while (pos < name.size()) {
-        const char32_t character = NextFolded(name, pos);
+        // Most names are ASCII, whose folding is lowering A-Z: no decoding.
+        const auto byte = static_cast<unsigned char>(name[pos]);
+        const char32_t character =
+            byte < 0x80 ? Folded(static_cast<char32_t>(name[pos++])) : NextFolded(name, pos);
         hasDot = hasDot || character == kDot;
         folded[length++] = character;
     }

@@ -1,0 +1,55 @@
+#pragma once
+// One reading of a folder for the tree and the file list: the files a file
+// list may show and the folders the tree shows, each in the list's order
+// (FileListOrder.h).
+//
+// Files: regular files and links to anything but a folder (a dangling link
+// counts as a file). Folders: folders and links to folders. Hidden entries
+// (a name beginning with ".") and system entries (fifos, sockets, devices)
+// are in neither.
+
+#include "PackedNames.h"
+
+#include <fs/Folder.h>
+
+#include <cstdint>
+#include <memory>
+#include <sys/types.h>
+#include <vector>
+
+class TFolderScan {
+public:
+    enum class TContents {
+        FoldersOnly,     // the tree's reading: files are passed over
+        FilesAndFolders, // both
+    };
+
+    // Reads `folder` to its end. When it cannot be read, or not to its end,
+    // the scan holds nothing and Complete() is false.
+    static TFolderScan Read(const TFolder& folder, TContents contents);
+
+    bool Complete() const { return complete_; }
+    TContents Contents() const { return contents_; }
+    // Device and inode of the folder read.
+    dev_t Device() const { return device_; }
+    ino_t Inode() const { return inode_; }
+
+    // The files in the order the file system gave them, shared so that a
+    // list can show them without a copy; FileOrder() gives their indices in
+    // the list's order.
+    const std::shared_ptr<const TPackedNames>& Files() const { return files_; }
+    const std::vector<std::uint32_t>& FileOrder() const { return fileOrder_; }
+
+    const TPackedNames& Folders() const { return folders_; }
+    const std::vector<std::uint32_t>& FolderOrder() const { return folderOrder_; }
+
+private:
+    bool complete_ = false;
+    TContents contents_ = TContents::FoldersOnly;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    std::shared_ptr<const TPackedNames> files_ = std::make_shared<const TPackedNames>();
+    std::vector<std::uint32_t> fileOrder_;
+    TPackedNames folders_;
+    std::vector<std::uint32_t> folderOrder_;
+};
