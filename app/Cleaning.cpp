@@ -37,17 +37,24 @@ public:
         : folder_(folder), progress_(progress), refusal_(refusal) {}
 
     void Delete(const RawName& name) {
+        Guarded([&] { DeleteEntry(folder_, name); });
+    }
+    void Delete(const TSearchRec& found) {
+        Guarded([&] { DeleteFoundEntry(folder_, found); });
+    }
+    void Refused(const EInOutError& failure) { refusal_.Keep(failure); }
+
+private:
+    template <class TDeletion> void Guarded(const TDeletion& deletion) {
         try {
-            DeleteEntry(folder_, name);
+            deletion();
             progress_.Advance();
         } catch (const EInOutError& failure) {
             if (failure.ErrorCode() != ioFileNotFound)
                 refusal_.Keep(failure);
         }
     }
-    void Refused(const EInOutError& failure) { refusal_.Keep(failure); }
 
-private:
     const TFolder& folder_;
     TTaskProgress& progress_;
     TFirstRefusal& refusal_;
@@ -70,7 +77,7 @@ void DeleteFoundEntries(const TFolder& folder, const TNamePattern& pattern, TDel
     TSearchRec search; // closes whatever search it holds when it goes
     int result = FindFirst(folder, pattern, faAnyFile, search);
     while (result == 0) {
-        deletions.Delete(search.Name);
+        deletions.Delete(search);
         result = FindNext(search);
     }
     if (result != ERROR_NO_MORE_FILES)

@@ -44,16 +44,17 @@ void SetDeletionFaultForTesting(std::function<int(const RawName& name)> fault) {
     DeletionFault() = std::move(fault);
 }
 
-void DeleteEntry(const TFolder& folder, const RawName& name) {
-    if (!folder.IsOpen() || !IsPlainEntryName(name))
-        throw EInOutError(ioPathNotFound);
-    struct stat status {};
-    if (::fstatat(folder.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-        RaiseForErrno(errno);
+namespace {
+
+// Refuses what must stay, by the entry's mode (from lstat).
+void CheckDeletable(const TFolder& folder, const RawName& name, mode_t mode) {
     // Root may remove anything: the mode alone decides what is protected.
-    if (S_ISDIR(status.st_mode) || IsReadOnlyFile(status.st_mode) ||
-        (S_ISLNK(status.st_mode) && LeadsToFolder(folder.Fd(), name.c_str())))
+    if (S_ISDIR(mode) || IsReadOnlyFile(mode) ||
+        (S_ISLNK(mode) && LeadsToFolder(folder.Fd(), name.c_str())))
         throw EInOutError(ioAccessDenied);
+}
+
+void Unlink(const TFolder& folder, const RawName& name) {
     if (const auto& fault = DeletionFault()) {
         if (const int injected = fault(name))
             RaiseForErrno(injected);
@@ -61,4 +62,25 @@ void DeleteEntry(const TFolder& folder, const RawName& name) {
     // Flags 0: never removes a folder, and a link goes as a link.
     if (::unlinkat(folder.Fd(), name.c_str(), 0) != 0)
         RaiseForErrno(errno);
+}
+
+} // namespace
+
+void DeleteEntry(const TFolder& folder, const RawName& name) {
+    if (!folder.IsOpen() || !IsPlainEntryName(name))
+        throw EInOutError(ioPathNotFound);
+    struct stat status {};
+    if (::fstatat(folder.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        RaiseForErrno(errno);
+    CheckDeletable(folder, name, status.st_mode);
+    Unlink(folder, name);
+}
+
+void DeleteFoundEntry(const TFolder& folder, const TSearchRec& found) {
+    if (!S_ISREG(found.Mode) || !folder.IsOpen() || !IsPlainEntryName(found.Name)) {
+        DeleteEntry(folder, found.Name);
+        return;
+    }
+    CheckDeletable(folder, found.Name, found.Mode);
+    Unlink(folder, found.Name);
 }

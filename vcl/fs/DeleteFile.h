@@ -13,6 +13,7 @@
 //   EInOutError::Generic(errno), "Erreur E/S <errno>" (EIO reads "Erreur E/S 5",
 //   never the message of code 5).
 
+#include "DirectorySearch.h"
 #include "Folder.h"
 #include "RawName.h"
 
@@ -21,6 +22,12 @@
 #include <functional>
 
 void DeleteEntry(const TFolder& folder, const RawName& name);
+
+// Deletes the entry a search of `folder` has just found, as DeleteEntry
+// does. A regular file is checked on the mode the search read a moment ago
+// rather than on a second stat of its own: a cleaning of 100,000 files then
+// asks the file system once per file before removing it, not twice.
+void DeleteFoundEntry(const TFolder& folder, const TSearchRec& found);
 
 // The EInOutError that an errno of a file operation stands for.
 EInOutError InOutErrorForErrno(int error);

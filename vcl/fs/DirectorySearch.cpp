@@ -40,15 +40,19 @@ int AttributesOfType(unsigned char type) {
 }
 
 // The attributes of an entry, or nullopt when it went away meanwhile. Only
-// regular files and unknown kinds need a stat: the write bits of the mode.
-std::optional<int> AttributesOf(int dirFd, const dirent& entry) {
+// regular files and unknown kinds need a stat: the write bits of the mode,
+// kept in `mode`.
+std::optional<int> AttributesOf(int dirFd, const dirent& entry, mode_t& mode) {
     int attributes = AttributesOfType(entry.d_type);
+    mode = 0;
     if (entry.d_type == DT_REG || entry.d_type == DT_UNKNOWN) {
         struct stat status {};
-        if (::fstatat(dirFd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
+        if (::fstatat(dirFd, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
             attributes = AttributesOfMode(status.st_mode);
-        else if (errno == ENOENT)
+            mode = status.st_mode;
+        } else if (errno == ENOENT) {
             return std::nullopt;
+        }
     }
     if (entry.d_name[0] == '.')
         attributes |= faHidden;
@@ -91,11 +95,13 @@ int FindNext(TSearchRec& search) {
     while (const dirent* entry = state->stream.Next()) {
         if (!state->Accepts(entry->d_name))
             continue;
-        const std::optional<int> attributes = AttributesOf(state->stream.Fd(), *entry);
+        mode_t mode = 0;
+        const std::optional<int> attributes = AttributesOf(state->stream.Fd(), *entry, mode);
         if (!attributes || (*attributes & state->excluded) != 0)
             continue;
         search.Name = entry->d_name;
         search.Attr = *attributes;
+        search.Mode = mode;
         // A folder holds one entry of a name: nothing more to read.
         state->exhausted = state->how == TNamePattern::Kind::Exact;
         return 0;

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include <sys/types.h>
+
 // Attribute bits of a found entry.
 inline constexpr int faReadOnly = 0x01;
 inline constexpr int faHidden = 0x02;  // the name begins with "."
@@ -39,6 +41,10 @@ struct TSearchState;
 struct TSearchRec {
     RawName Name; // the bare name of the entry found
     int Attr = 0;
+    // The type and permission bits of the entry as the search read them, for
+    // a regular file or an entry of unknown kind; 0 where the directory entry
+    // alone told the kind (folders, links, system entries).
+    mode_t Mode = 0;
     // The errno behind a result that is neither 0 nor ERROR_NO_MORE_FILES,
     // when the folder could not be read; 0 otherwise.
     int Error = 0;
