@@ -1,4 +1,4 @@
-// Cleaning 10,000 matching files, from the confirmation to the end, through
+// Cleaning 10,000 and 100,000 matching files, from the confirmation to the end, through
 // the real window, side by side with `find DIR -maxdepth 1 -iname PATTERN
 // -delete` on an identical folder.
 
@@ -19,15 +19,13 @@
 
 namespace {
 
-constexpr int FileCount = 10'000;
-
 std::string MakeFolder(int files, const char* extension, bool withOthers = true) {
     std::string path = (std::filesystem::temp_directory_path() / "brivane-bench-XXXXXX").string();
     if (!mkdtemp(path.data()))
         std::abort();
     char name[64];
     for (int index = 0; index < files; ++index) {
-        std::snprintf(name, sizeof name, "/file%05d.%s", index, extension);
+        std::snprintf(name, sizeof name, "/file%06d.%s", index, extension);
         const int fd = ::open((path + name).c_str(), O_WRONLY | O_CREAT, 0644);
         ::close(fd);
     }
@@ -40,9 +38,10 @@ std::string MakeFolder(int files, const char* extension, bool withOthers = true)
 }
 
 void CleanThroughTheWindow(benchmark::State& state, const QString& mask, bool withOthers) {
+    const auto fileCount = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string folder = MakeFolder(FileCount, "~pa", withOthers);
+        const std::string folder = MakeFolder(fileCount, "~pa", withOthers);
         if (::chdir(folder.c_str()) != 0)
             std::abort();
         {
@@ -59,7 +58,7 @@ void CleanThroughTheWindow(benchmark::State& state, const QString& mask, bool wi
         std::filesystem::remove_all(folder);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * FileCount);
+    state.SetItemsProcessed(state.iterations() * fileCount);
 }
 
 // The directory search's way: every entry matching the mask.
@@ -73,9 +72,10 @@ void BM_CleanAllListedFiles(benchmark::State& state) {
 }
 
 void BM_FindDelete(benchmark::State& state) {
+    const auto fileCount = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string folder = MakeFolder(FileCount, "~pa");
+        const std::string folder = MakeFolder(fileCount, "~pa");
         state.ResumeTiming();
         const pid_t child = ::fork();
         if (child == 0) {
@@ -89,11 +89,20 @@ void BM_FindDelete(benchmark::State& state) {
         std::filesystem::remove_all(folder);
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * FileCount);
+    state.SetItemsProcessed(state.iterations() * fileCount);
 }
 
 } // namespace
 
-BENCHMARK(BM_CleanMatchingEntries)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_CleanAllListedFiles)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_FindDelete)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Each size side by side: the window's two ways, then find.
+BENCHMARK(BM_CleanMatchingEntries)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Arg(10'000)
+    ->Arg(100'000);
+BENCHMARK(BM_CleanAllListedFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Arg(10'000)
+    ->Arg(100'000);
+BENCHMARK(BM_FindDelete)->Unit(benchmark::kMillisecond)->Iterations(10)->Arg(10'000)->Arg(100'000);

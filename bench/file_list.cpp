@@ -101,6 +101,18 @@ void BM_ListOrder(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * FileCount);
 }
 
+// Names that share a long start, as numbered backups do.
+void BM_ListOrderNumbered(benchmark::State& state) {
+    TPackedNames packed;
+    for (int index = FileCount; index > 0; --index)
+        packed.Append("file" + std::to_string(1'000'000 + index * 7919 % FileCount) + ".~pa");
+    for (auto _ : state) {
+        std::vector<std::uint32_t> order = ListOrder(packed);
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.SetItemsProcessed(state.iterations() * FileCount);
+}
+
 void BM_PaintShownList(benchmark::State& state) {
     TFileListBox list;
     list.SetShowGlyphs(true);
@@ -122,4 +134,5 @@ BENCHMARK(BM_ReadEveryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOneInTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTwoPatterns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListOrderNumbered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintShownList)->Unit(benchmark::kMicrosecond);

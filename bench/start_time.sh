@@ -5,9 +5,13 @@
 # starts of a pair run one right after the other, so that both see the same
 # machine:
 #   Brivane in an empty folder      beside the least Qt program showing one window;
-#   Brivane among 100,000 matches   beside Brivane in an empty folder.
+#   Brivane among 100,000 matches   beside Brivane in an empty folder;
+#   Brivane among 1,000,000 matches beside Brivane among 100,000 (with LARGE=1).
+# With the figures, the memory per listed entry above the empty folder, and
+# for a million how the cost grew against n log n.
 # The window maps once the list holds every matching name, sorted.
-# Usage: bench/start_time.sh [BUILD_DIR] [RUNS]   (BUILD_DIR defaults to build-bench, RUNS to 9)
+# Usage: [LARGE=1] bench/start_time.sh [BUILD_DIR] [RUNS]
+#   (BUILD_DIR defaults to build-bench, RUNS to 9)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build-bench}" && pwd)
@@ -25,9 +29,11 @@ fi
 empty=$(mktemp -d)
 full=$(mktemp -d)
 (cd "$full" && seq -f 'file%06g.~pa' 1 100000 | xargs touch)
+large=$(mktemp -d)
+[ -z "${LARGE:-}" ] || (cd "$large" && seq -f 'file%07g.~pa' 1 1000000 | xargs touch)
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'rm -rf "$empty" "$full" "$XDG_RUNTIME_DIR"' EXIT
+trap 'rm -rf "$empty" "$full" "$large" "$XDG_RUNTIME_DIR"' EXIT
 
 # "seconds peak-kB" of one start.
 least() { "$build/bin/map_time" Least "$empty" "$build/bin/least_qt_program"; }
@@ -36,7 +42,7 @@ brivane() { "$build/bin/map_time" Brivane "$1" "$build/bin/Brivane"; }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 # Runs RUNS pairs of the two commands; prints both medians (time and peak
-# memory) and their ratios.
+# memory) and their ratios, and leaves the medians in MA MB (s) PA PB (kB).
 pairs() {
     local label=$1 reference=$2 measured=$3
     local times_a=() times_b=() peaks_a=() peaks_b=() ratios=()
@@ -47,7 +53,7 @@ pairs() {
         times_a+=("$ta"); times_b+=("$tb"); peaks_a+=("$pa"); peaks_b+=("$pb")
         ratios+=("$(awk -v a="$ta" -v b="$tb" 'BEGIN {print b / a}')")
     done
-    local ma mb pa pb mr
+    local mr
     ma=$(printf '%s\n' "${times_a[@]}" | median)
     mb=$(printf '%s\n' "${times_b[@]}" | median)
     pa=$(printf '%s\n' "${peaks_a[@]}" | median)
@@ -61,3 +67,11 @@ pairs() {
 echo "$runs pairs each, medians:"
 pairs "Brivane, empty folder / least Qt program" least "brivane $empty"
 pairs "Brivane, 100,000 matching files / Brivane, empty folder" "brivane $empty" "brivane $full"
+empty_time=$ma empty_peak=$pa hundred_time=$mb hundred_peak=$pb
+awk -v a="$empty_peak" -v b="$hundred_peak" 'BEGIN {printf "  %.1f bytes per listed entry above the empty folder\n", (b - a) * 1024 / 100000}'
+if [ -n "${LARGE:-}" ]; then
+    pairs "Brivane, 1,000,000 matching files / Brivane, 100,000" "brivane $full" "brivane $large"
+    awk -v e="$empty_time" -v h="$hundred_time" -v m="$mb" -v a="$empty_peak" -v p="$pb" 'BEGIN {
+        printf "  cost above the empty start grew x%.1f for x10 entries (n log n: x%.1f)\n", (m - e) / (h - e), 10 * log(1000000) / log(100000)
+        printf "  %.1f bytes per listed entry above the empty folder\n", (p - a) * 1024 / 1000000 }'
+fi

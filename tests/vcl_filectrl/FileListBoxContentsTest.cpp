@@ -70,17 +70,26 @@ TEST(FileListContents, OrderAgreesWithCompareNamesOnAwkwardNames) {
         EXPECT_LT(CompareNames(listed[i - 1], listed[i]), 0) << i;
 }
 
-TEST(FileListContents, OrderAgreesWithCompareNamesPastTheFirstEightBytes) {
-    // Names that differ only after a long common start, in case or accent
-    // on either side of the eighth byte, where the quick comparison of the
-    // first bytes hands over to the whole names.
+TEST(FileListContents, OrderAgreesWithCompareNamesOnLongSharedStarts) {
+    // Numbered names and names that differ only far from their start, in
+    // case, accent or invalid bytes: many of a kind, so that the sort
+    // partitions byte after byte.
     TempFolder folder;
+    std::mt19937 random(11);
+    const std::vector<std::string> starts = {"report_2", "Report_2", "REPORT_2", "r\xC3\xA9port_",
+                                             "report_"};
+    const std::vector<std::string> pieces = {"",  "a", "A", "\xC3\xA9", "\xC3\x89", "\xff",
+                                             "0", "1", "9", "_",        ".",        "~"};
     std::set<std::string> made;
-    for (const char* start : {"report_2", "Report_2", "REPORT_2", "r\xC3\xA9port_", "report_"})
-        for (const char* end : {"", "a", "A", "\xC3\xA9", "\xC3\x89", "\xff", "0", "00", "_"})
-            if (made.insert(std::string(start) + end).second)
-                folder.File(std::string(start) + end);
-    const Names listed = Listed(folder, "*.*");
+    while (made.size() < 1500) {
+        std::string name = starts[random() % starts.size()];
+        const int length = static_cast<int>(random() % 6);
+        for (int i = 0; i < length; ++i)
+            name += pieces[random() % pieces.size()];
+        if (made.insert(name).second)
+            folder.File(name);
+    }
+    const Names listed = Listed(folder, "*");
     ASSERT_EQ(listed.size(), made.size());
     for (std::size_t i = 1; i < listed.size(); ++i)
         EXPECT_LT(CompareNames(listed[i - 1], listed[i]), 0) << i;

@@ -10,22 +10,16 @@
 
 namespace {
 
-// How a name is compared.
-enum class TKeyKind : std::uint8_t {
-    Itself,        // lower-case ASCII (or no letters): the name is its key
-    LoweredAscii,  // ASCII with capitals: lowered while compared
-    FoldedUnicode, // beyond ASCII: compared by its folded key
-};
+// How a name is compared: an ASCII name by itself with capitals lowered,
+// any other by its folded key.
+enum class TKeyKind : std::uint8_t { Ascii, FoldedUnicode };
 
 TKeyKind KindOf(std::string_view name) {
-    TKeyKind kind = TKeyKind::Itself;
     for (const char c : name) {
         if (static_cast<unsigned char>(c) >= 0x80)
             return TKeyKind::FoldedUnicode;
-        if (c >= 'A' && c <= 'Z')
-            kind = TKeyKind::LoweredAscii;
     }
-    return kind;
+    return TKeyKind::Ascii;
 }
 
 // Appends a folded name as UTF-8, which orders byte by byte as its code
@@ -96,17 +90,79 @@ private:
     TPackedNames keys_;
 };
 
-// The first eight bytes of a key, lowered, as a number that orders as they
-// do; a shorter key is padded with zero bytes, which no name holds.
-std::uint64_t KeyPrefix(std::string_view key) {
-    std::uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        const unsigned char byte =
-            i < key.size() ? LowerAscii[static_cast<unsigned char>(key[i])] : 0;
-        prefix = (prefix << 8) | byte;
+// Sorts by key with a three-way radix quicksort: each step partitions on one
+// byte of the keys (ASCII capitals lowered, 0 past the end: no key holds a
+// zero byte) and only the equal part goes on to the next byte. Names that
+// share a long start, as "file000001" to "file100000" do, are then compared
+// once per byte position rather than from their first byte at every
+// comparison.
+class TKeySort {
+public:
+    TKeySort(const TPackedNames& names, const std::vector<TKeyKind>& kinds,
+             const TFoldedKeys& folded)
+        : names_(names), kinds_(kinds), folded_(folded) {}
+
+    // Sorts [begin, end), whose keys agree on their first `depth` bytes.
+    void Sort(std::uint32_t* begin, std::uint32_t* end, std::size_t depth, int nesting = 0) {
+        // Small parts, and parts of names made to nest the partitions deeply,
+        // are finished by comparisons: the stack stays shallow.
+        while (end - begin > kSmall && nesting < kMostNesting) {
+            const unsigned char pivot = ByteAt(begin[(end - begin) / 2], depth);
+            // [begin, less) < pivot, [less, i) == pivot, [greater, end) > pivot.
+            std::uint32_t* less = begin;
+            std::uint32_t* i = begin;
+            std::uint32_t* greater = end;
+            while (i < greater) {
+                const unsigned char byte = ByteAt(*i, depth);
+                if (byte < pivot)
+                    std::swap(*less++, *i++);
+                else if (byte > pivot)
+                    std::swap(*i, *--greater);
+                else
+                    ++i;
+            }
+            Sort(begin, less, depth, nesting + 1);
+            Sort(greater, end, depth, nesting + 1);
+            if (pivot == 0) { // keys equal to their end: the bytes decide
+                SortByName(less, greater);
+                return;
+            }
+            begin = less;
+            end = greater;
+            ++depth;
+        }
+        std::sort(begin, end, [&](std::uint32_t a, std::uint32_t b) {
+            const std::string_view keyA = KeyOf(a);
+            const std::string_view keyB = KeyOf(b);
+            const int byKey = CompareLowered(keyA.substr(std::min(depth, keyA.size())),
+                                             keyB.substr(std::min(depth, keyB.size())));
+            if (byKey != 0)
+                return byKey < 0;
+            return names_[a] < names_[b]; // char_traits<char> compares bytes as unsigned
+        });
     }
-    return prefix;
-}
+
+private:
+    static constexpr std::ptrdiff_t kSmall = 16;
+    static constexpr int kMostNesting = 64;
+
+    std::string_view KeyOf(std::uint32_t i) const {
+        return kinds_[i] == TKeyKind::FoldedUnicode ? folded_.Of(i) : names_[i];
+    }
+    unsigned char ByteAt(std::uint32_t i, std::size_t depth) const {
+        const std::string_view key = KeyOf(i);
+        return depth < key.size() ? LowerAscii[static_cast<unsigned char>(key[depth])] : 0;
+    }
+    void SortByName(std::uint32_t* begin, std::uint32_t* end) const {
+        // char_traits<char> compares bytes as unsigned
+        std::sort(begin, end,
+                  [&](std::uint32_t a, std::uint32_t b) { return names_[a] < names_[b]; });
+    }
+
+    const TPackedNames& names_;
+    const std::vector<TKeyKind>& kinds_;
+    const TFoldedKeys& folded_;
+};
 
 } // namespace
 
@@ -119,26 +175,8 @@ std::vector<std::uint32_t> ListOrder(const TPackedNames& names) {
         if (kinds[i] == TKeyKind::FoldedUnicode)
             folded.Add(i, names[i]);
     }
-    const auto keyOf = [&](std::uint32_t i) {
-        return kinds[i] == TKeyKind::FoldedUnicode ? folded.Of(i) : names[i];
-    };
-    // Most comparisons are settled by the prefixes, without reaching the names.
-    std::vector<std::uint64_t> prefixes(count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        prefixes[i] = KeyPrefix(keyOf(i));
-
     std::vector<std::uint32_t> order(count);
     std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        if (prefixes[a] != prefixes[b])
-            return prefixes[a] < prefixes[b];
-        const bool lowering =
-            kinds[a] == TKeyKind::LoweredAscii || kinds[b] == TKeyKind::LoweredAscii;
-        const int byKey =
-            lowering ? CompareLowered(keyOf(a), keyOf(b)) : keyOf(a).compare(keyOf(b));
-        if (byKey != 0)
-            return byKey < 0;
-        return names[a] < names[b]; // char_traits<char> compares bytes as unsigned
-    });
+    TKeySort(names, kinds, folded).Sort(order.data(), order.data() + count, 0);
     return order;
 }
