@@ -53,7 +53,7 @@ public:
     void SetDirList(TDirectoryListBox* dirList);
 
     // The volumes listed, in the order of the entries.
-    const std::vector<TVolume>& Volumes() const { return volumes_; }
+    std::vector<TVolume> Volumes() const;
 
     // What an entry shows for `volume`.
     static QString EntryText(const TVolume& volume);
@@ -74,10 +74,16 @@ private:
     void FollowTree();
     void SelectVolume(int index);
 
+    // A volume listed, and the folder it remembers.
+    struct TEntry {
+        TVolume Volume;
+        RawName CurrentFolder;
+    };
+    // The entry whose volume holds `path`, or -1.
+    int EntryOf(const RawName& path) const;
+
     TVolumeSource source_;
-    std::vector<TVolume> volumes_;
-    // The current folder of each volume, by the index of its entry.
-    std::vector<RawName> currentFolders_;
+    std::vector<TEntry> entries_;
     // The entry that the tree's folder is on; the box shows another one only
     // while a choice is being carried out.
     int selected_ = -1;
