@@ -1,6 +1,7 @@
 #include "DriveComboBox.h"
 
 #include "DirectoryListBox.h"
+#include "MountTableWatch.h"
 #include "VolumeGlyphs.h"
 
 #include <core/Dispatch.h>
@@ -15,7 +16,10 @@
 #include <algorithm>
 
 TDriveComboBox::TDriveComboBox(QWidget* parent)
-    : TDriveComboBox(parent, TVolumeSource(&MountedVolumes)) {}
+    : TDriveComboBox(parent, TVolumeSource(&MountedVolumes)) {
+    connect(new TMountTableWatch(this), &TMountTableWatch::Changed, this,
+            &TDriveComboBox::RefreshVolumes);
+}
 
 TDriveComboBox::TDriveComboBox(QWidget* parent, std::vector<TVolume> volumes)
     : TDriveComboBox(parent, TVolumeSource([volumes = std::move(volumes)] { return volumes; })) {}

@@ -10,10 +10,11 @@
 // selector follows it to the volume of its folder and remembers that folder.
 //
 // The volumes are listed when the selector is created; the one selected then
-// is the volume of the process's current directory. They are read again each
-// time the list drops down or the selector takes the focus, so that a volume
-// mounted meanwhile (a stick plugged in) appears and one unmounted goes; the
-// volumes still there keep the folders they remember. When the folder a
+// is the volume of the process's current directory. The machine's volumes
+// are read again each time the mount table changes (MountTableWatch.h), and
+// any volumes each time the list drops down or the selector takes the focus,
+// so that a volume mounted meanwhile (a stick plugged in) appears and one
+// unmounted goes; the volumes still there keep the folders they remember. When the folder a
 // volume remembers has gone by the time the volume is chosen again, the tree
 // opens at the volume's mount point instead.
 
@@ -36,7 +37,7 @@ using TVolumeSource = std::function<std::vector<TVolume>()>;
 class TDriveComboBox : public TControl<QComboBox> {
     Q_OBJECT
 public:
-    // Lists the machine's mounted volumes.
+    // Lists the machine's mounted volumes, following the mount table.
     explicit TDriveComboBox(QWidget* parent = nullptr);
     // Lists the volumes `source` gives instead, in their order.
     TDriveComboBox(QWidget* parent, TVolumeSource source);
