@@ -1,6 +1,7 @@
 // Brivane: deletes unwanted files (editor backups, .BAK files, any mask the
 // user names) from one folder.
 
+#include "FolderArgument.h"
 #include "MainF.h"
 #include "SessionBus.h"
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     ChooseScaleFactorRounding();
     ChooseDisplayPlatform();
     QApplication qtApplication(argc, argv);
+    if (const std::string note = EnterFolderArgument(argc, argv); !note.empty())
+        std::fprintf(stderr, "%s\n", note.c_str());
     DescribeProgram();
     TApplication application;
     application.SetTitle(QStringLiteral("Brivane"));
