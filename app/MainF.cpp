@@ -1,17 +1,21 @@
 #include "MainF.h"
 
 #include "Cleaning.h"
+#include "DroppedFolder.h"
 
 #include <controls/BitBtn.h>
 #include <controls/Dialogs.h>
 #include <controls/Label.h>
 #include <core/Application.h>
+#include <core/Dispatch.h>
 #include <core/Screen.h>
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FilterComboBox.h>
+#include <fs/FolderWatch.h>
 #include <label3d/Mylabel.h>
 
+#include <QDropEvent>
 #include <QFileInfo>
 
 namespace {
@@ -35,6 +39,7 @@ TTaskProgress::TStepsText DeletedCountText(const TWindowTexts& texts) {
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    setAcceptDrops(true);
     BuildForm();
     OnCreate = [this](TObject* sender) { FormCreate(sender); };
     DoCreate();
@@ -96,5 +101,25 @@ void TForm1::NetBtnClick(TObject* /*Sender*/) {
                    {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0) != TModalResult::mrYes)
         return;
     const TWaitCursor wait;
+    // The folders shown take in what the cleaning changed once it is over.
+    const TFolderWatchPause holdChanges;
     CleanShownFolder(*FileListBox, DeletedCountText(texts));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFolder(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedFolder(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const std::optional<RawName> folder = DroppedFolder(event->mimeData());
+    if (!folder)
+        return;
+    event->acceptProposedAction();
+    DispatchGuarded([&] { DirectoryListBox->SetDirectory(*folder); });
 }

@@ -3,6 +3,9 @@
 // file list, the drive and file-type selectors and the four buttons, over the
 // gradient background and under the title.
 //
+// A folder dropped on the window from a file manager opens in the tree as a
+// double click on it would (DroppedFolder.h); any other drop is refused.
+//
 // The window keeps no language variable: it is French while LangBtn's caption
 // is exactly "&English", English otherwise.
 
@@ -58,6 +61,11 @@ public:
 
     TLanguage Language() const;
     bool IsFrench() const;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Creates every control with its settings, in creation order (MainFForm.cpp).

@@ -8,15 +8,7 @@
 
 #include <cerrno>
 
-namespace {
-
-// "/a/b" gives "/a", "/a" gives "/".
-RawName ParentFolder(const RawName& path) {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == 0 || slash == RawName::npos ? RawName("/") : path.substr(0, slash);
-}
-
-} // namespace
+namespace {} // namespace
 
 void OpenStartFolder(TDirectoryListBox& tree) {
     RawName folder = CurrentDirectory();

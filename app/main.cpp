@@ -1,6 +1,7 @@
 // Brivane: deletes unwanted files (editor backups, .BAK files, any mask the
 // user names) from one folder.
 
+#include "FolderArgument.h"
 #include "MainF.h"
 #include "SessionBus.h"
 
@@ -40,11 +41,19 @@ void ChooseScaleFactorRounding() {
 int main(int argc, char** argv) {
     if (const std::string note = LeaveASilentSessionBusAside(); !note.empty())
         std::fprintf(stderr, "%s\n", note.c_str());
-    // The window opens on the current directory.
-    PrefetchFolder(".");
+    // The window opens on the current directory, read ahead meanwhile;
+    // arguments (a folder, or Qt's options) are known once QApplication has
+    // taken its own.
+    const bool withArguments = argc > 1;
+    if (!withArguments)
+        PrefetchFolder(".");
     ChooseScaleFactorRounding();
     ChooseDisplayPlatform();
     QApplication qtApplication(argc, argv);
+    if (const std::string note = EnterFolderArgument(argc, argv); !note.empty())
+        std::fprintf(stderr, "%s\n", note.c_str());
+    if (withArguments)
+        PrefetchFolder(".");
     DescribeProgram();
     TApplication application;
     application.SetTitle(QStringLiteral("Brivane"));

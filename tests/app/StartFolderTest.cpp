@@ -57,7 +57,8 @@ TEST_F(StartFolder, ADeepFolderShowsItsFilesLevelsAndVolumeAndCleans) {
     ASSERT_EQ(tree->Count(), levels + 1);
     EXPECT_EQ(tree->ItemText(static_cast<int>(levels) - 1), QString(200, QLatin1Char('d')));
     EXPECT_EQ(tree->ItemText(static_cast<int>(levels)), QStringLiteral("sub"));
-    const TVolume* volume = VolumeOf(window->DriveComboBox->Volumes(), deep.Path());
+    const std::vector<TVolume> volumes = window->DriveComboBox->Volumes();
+    const TVolume* volume = VolumeOf(volumes, deep.Path());
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(window->DriveComboBox->Drive(), volume->MountPoint);
 
@@ -114,7 +115,8 @@ TEST_F(StartFolder, ARemovedFolderIsReportedThenTheNearestFolderAboveOpens) {
         EXPECT_EQ(window->DirectoryListBox->Directory(), row.above.Path());
         EXPECT_EQ(window->FileListBox->Directory(), row.above.Path());
         EXPECT_EQ(Listed(), (Names{"a.~pa"}));
-        const TVolume* volume = VolumeOf(window->DriveComboBox->Volumes(), row.above.Path());
+        const std::vector<TVolume> volumes = window->DriveComboBox->Volumes();
+        const TVolume* volume = VolumeOf(volumes, row.above.Path());
         ASSERT_NE(volume, nullptr);
         EXPECT_EQ(window->DriveComboBox->Drive(), volume->MountPoint);
         CloseWindow();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb in start folders it cannot reach by a
 # plain path: one deeper than PATH_MAX, one removed while the shell was in it,
-# and, as nobody, a deep folder behind one that nobody may search. Where it
+# and, as nobody, a deep folder behind one that nobody may search; then with
+# a folder handed in on its command line, good or not. Where it
 # can show the start folder, its window comes first and stands there; where
 # it cannot, the error box comes first (answered with Return), then the
 # window on the nearest folder above. Each time the program's current
@@ -58,13 +59,20 @@ wait_for() {
     return 1
 }
 
+# The arguments the program is started with, and the line its standard error
+# must hold (none when empty).
+arguments=()
+note=
+
 # check_start WHAT BOX EXPECTED [PREFIX...]: starts the program from the
-# current directory (through PREFIX, if any); BOX is "box" when the error box
-# must come first; EXPECTED is the device:inode where the tree must stand.
+# current directory (through PREFIX, if any) with $arguments; BOX is "box"
+# when the error box must come first; EXPECTED is the device:inode where the
+# tree must stand.
 check_start() {
     local what=$1 box=$2 expected=$3
     shift 3
-    LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$binary" 2>"$work/stderr" &
+    LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 QT_QPA_PLATFORM=xcb "$@" "$binary" "${arguments[@]}" \
+        2>"$work/stderr" &
     local pid=$! first main
     first=$(timeout 30 xdotool search --sync --onlyvisible --name '^Brivane$' | head -n 1) || true
     if [ -z "$first" ]; then
@@ -107,6 +115,9 @@ check_start() {
     fi
     wait "$pid" || code=$?
     [ "$code" = 0 ] || { fail "$what: exit status $code"; cat "$work/stderr"; }
+    if [ -n "$note" ] && ! grep -qxF -- "$note" "$work/stderr"; then
+        fail "$what: standard error lacks \"$note\""; cat "$work/stderr"
+    fi
     echo "$what: done"
 }
 
@@ -125,12 +136,39 @@ cd gone
 rmdir "$work/parent/gone"
 check_start "removed folder" box "$parent"
 
+# A folder handed in opens; a link to one opens the folder it leads to; one
+# that is missing or a file leaves the program on the current directory, with
+# a line on standard error saying why.
+instead="; opening the current folder instead"
+mkdir "$work/handed" "$work/start"
+touch "$work/handed/h.~pa" "$work/file"
+ln -s handed "$work/link"
+cd "$work/start"
+start=$(here)
+handed=$(stat -c %d:%i "$work/handed")
+arguments=("$work/handed"); check_start "folder handed in" window "$handed"
+arguments=("../link"); check_start "link handed in" window "$handed"
+arguments=("$work/missing"); note="brivane: $work/missing: No such file or directory$instead"
+check_start "missing folder handed in" window "$start"
+arguments=("$work/file"); note="brivane: $work/file: Not a directory$instead"
+check_start "file handed in" window "$start"
+arguments=(); note=
+
 # As nobody, deep behind a folder nobody may search: the message, then the
 # deep folder above the locked one. Root goes in for it.
 if [ "$(id -u)" != 0 ]; then
     echo "not root: the run as nobody is left out"
     exit $status
 fi
+# As nobody, a folder handed in that may be searched but not read.
+mkdir "$work/unreadable"
+chmod 311 "$work/unreadable"
+cd "$work/start"
+arguments=("$work/unreadable"); note="brivane: $work/unreadable: Permission denied$instead"
+check_start "unreadable folder handed in" window "$start" \
+    env -u XDG_RUNTIME_DIR -u XAUTHORITY setpriv --reuid=65534 --regid=65534 --clear-groups
+arguments=(); note=
+
 cd "$work"
 mkdir outer
 cd outer

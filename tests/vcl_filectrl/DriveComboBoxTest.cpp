@@ -105,11 +105,12 @@ TEST_F(RealVolumes, ChoosingAnotherVolumeInThePopupMovesTheTreeToItsMountPoint) 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    const TVolume* homeVolume = VolumeOf(box->Volumes(), tree->Directory());
+    const std::vector<TVolume> volumes = box->Volumes();
+    const TVolume* homeVolume = VolumeOf(volumes, tree->Directory());
     ASSERT_NE(homeVolume, nullptr);
     const TVolume* other = nullptr;
     for (const char* candidate : {"/dev/shm", "/run/shm", "/var/tmp", "/tmp", "/run"}) {
-        const TVolume* volume = VolumeOf(box->Volumes(), candidate);
+        const TVolume* volume = VolumeOf(volumes, candidate);
         if (volume && volume != homeVolume && ::access(volume->MountPoint.c_str(), X_OK) == 0) {
             other = volume;
             break;
@@ -117,7 +118,7 @@ TEST_F(RealVolumes, ChoosingAnotherVolumeInThePopupMovesTheTreeToItsMountPoint) 
     }
     if (!other)
         GTEST_SKIP() << "no second volume to go to";
-    const int otherIndex = static_cast<int>(other - box->Volumes().data());
+    const int otherIndex = static_cast<int>(other - volumes.data());
 
     // F4 opens the list; the arrows move in it; Enter chooses.
     box->setFocus();

@@ -9,14 +9,19 @@
 #include <fs/CurrentDirectory.h>
 #include <fs/DeleteFile.h>
 #include <fs/Folder.h>
+#include <fs/FolderWatch.h>
 #include <fs/OpenPath.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +62,14 @@ std::vector<TDirectoryItem> PathLevels(const RawName& path) {
     return levels;
 }
 
+// Whether the entry `name` of the folder `folderFd` is shown as a sub-folder
+// now: a folder or a link to one, not hidden.
+bool IsShownSubFolder(int folderFd, const RawName& name) {
+    struct stat status {};
+    return !name.empty() && name.front() != '.' &&
+           ::fstatat(folderFd, name.c_str(), &status, 0) == 0 && S_ISDIR(status.st_mode);
+}
+
 } // namespace
 
 TDirectoryListBox::TDirectoryListBox(QWidget* parent)
@@ -78,6 +91,7 @@ void TDirectoryListBox::SetDirectory(const RawName& path) {
         return;
     directory_ = std::move(canonical);
     ReadItems();
+    WatchDirectory();
     if (fileList_)
         fileList_->SetDirectory(directory_);
     emit DirectoryChanged();
@@ -170,4 +184,94 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListView::keyPressEvent(event);
+}
+
+void TDirectoryListBox::WatchDirectory() {
+    if (watch_) {
+        // Possibly from inside its own signal: let it finish first.
+        watch_->disconnect(this);
+        watch_->deleteLater();
+        watch_ = nullptr;
+    }
+    directoryFd_.Reset(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (directoryFd_.Get() < 0)
+        return;
+    watch_ = new TFolderWatch(directoryFd_.Get(), this);
+    connect(watch_, &TFolderWatch::Changed, this, &TDirectoryListBox::FolderChanged);
+}
+
+void TDirectoryListBox::FolderChanged(const TFolderChanges& changes) {
+    if (changes.FolderGone) {
+        DispatchGuarded([this] { LeaveGoneDirectory(); });
+        return;
+    }
+    if (changes.ReadAgain) {
+        const TPlace place = Place();
+        ReadItems();
+        RestorePlace(place);
+        return;
+    }
+    RecheckSubFolders(changes.Names);
+}
+
+void TDirectoryListBox::RecheckSubFolders(const std::set<RawName>& names) {
+    const std::vector<TDirectoryItem>& items = model_->Items();
+    const auto firstSub = std::find_if(items.begin(), items.end(),
+                                       [](const TDirectoryItem& item) { return !item.OnPath; });
+    std::set<RawName> subFolders;
+    for (auto item = firstSub; item != items.end(); ++item)
+        subFolders.insert(item->Name);
+    bool changed = false;
+    for (const RawName& name : names) {
+        const bool shown = IsShownSubFolder(directoryFd_.Get(), name);
+        changed |= shown ? subFolders.insert(name).second : subFolders.erase(name) > 0;
+    }
+    if (!changed)
+        return;
+
+    std::vector<std::string_view> sorted(subFolders.begin(), subFolders.end());
+    SortNames(sorted);
+    std::vector<TDirectoryItem> updated(items.begin(), firstSub);
+    const int subLevel = static_cast<int>(updated.size());
+    for (const std::string_view name : sorted)
+        updated.push_back({RawName(name), subLevel, false});
+    const TPlace place = Place();
+    model_->SetItems(std::move(updated));
+    RestorePlace(place);
+}
+
+TDirectoryListBox::TPlace TDirectoryListBox::Place() const {
+    const int row = currentIndex().row();
+    if (row < 0 || row >= Count())
+        return {std::nullopt, row, verticalScrollBar()->value()};
+    return {model_->Item(row), row, verticalScrollBar()->value()};
+}
+
+void TDirectoryListBox::RestorePlace(const TPlace& place) {
+    int row = std::min(place.Row, Count() - 1);
+    for (int index = 0; place.Item && index < Count(); ++index) {
+        const TDirectoryItem& item = model_->Item(index);
+        if (item.Name == place.Item->Name && item.OnPath == place.Item->OnPath &&
+            item.Level == place.Item->Level) {
+            row = index;
+            break;
+        }
+    }
+    if (row >= 0)
+        selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
+    verticalScrollBar()->setValue(place.Scrolled);
+}
+
+void TDirectoryListBox::LeaveGoneDirectory() {
+    // The folder's path names nothing now, or another folder: the nearest
+    // folder above it that can be entered opens instead, "/" at worst.
+    RawName folder = directory_;
+    while (folder != "/") {
+        folder = ParentFolder(folder);
+        try {
+            SetDirectory(folder);
+            return;
+        } catch (const EInOutError&) {
+        }
+    }
 }

@@ -6,10 +6,18 @@
 // A single click or the arrow keys only highlight an item; a double click or
 // Enter opens it. Opening a folder makes it the process's current directory,
 // hands it to the linked file list and announces the change.
+//
+// The tree follows the disk: a sub-folder created, removed or renamed under
+// the current folder shows up or leaves a moment later (FolderWatch.h), the
+// highlighted item staying where it was, or on its neighbour when it went.
+// When the current folder itself goes (removed, renamed away, its volume
+// unmounted), the tree opens the nearest folder above its path that can be
+// entered, as a double click on it would, without an error box.
 
 #include "DirectoryListDelegate.h"
 #include "DirectoryListModel.h"
 
+#include <base/FileDescriptor.h>
 #include <core/Control.h>
 #include <fs/RawName.h>
 
@@ -17,7 +25,13 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+#include <set>
+#include <vector>
+
 class TFileListBox;
+class TFolderWatch;
+struct TFolderChanges;
 
 class TDirectoryListBox : public TControl<QListView> {
     Q_OBJECT
@@ -60,8 +74,27 @@ protected:
 private:
     void ReadItems();
     void Open(const QModelIndex& index);
+    // Follows the current folder on disk from now on.
+    void WatchDirectory();
+    void FolderChanged(const TFolderChanges& changes);
+    // Adds or removes each of `names` as a sub-folder, as it now is on disk.
+    void RecheckSubFolders(const std::set<RawName>& names);
+    // The highlighted item and the scroll position, to keep them over a
+    // change of the items: the same item afterwards, or the one now in its
+    // row when it went.
+    struct TPlace {
+        std::optional<TDirectoryItem> Item;
+        int Row = -1;
+        int Scrolled = 0;
+    };
+    TPlace Place() const;
+    void RestorePlace(const TPlace& place);
+    void LeaveGoneDirectory();
 
     RawName directory_;
+    // The current folder, as it was entered, for checking its entries.
+    TFileDescriptor directoryFd_{-1};
+    TFolderWatch* watch_ = nullptr;
     QPointer<TFileListBox> fileList_;
     TDirectoryListModel* model_;
     TDirectoryListDelegate* delegate_;

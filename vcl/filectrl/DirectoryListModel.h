@@ -27,6 +27,7 @@ public:
     // Shows `items` instead of the current ones, in one reset.
     void SetItems(std::vector<TDirectoryItem> items);
     const TDirectoryItem& Item(int row) const { return items_[static_cast<std::size_t>(row)]; }
+    const std::vector<TDirectoryItem>& Items() const { return items_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,6 +1,7 @@
 #include "DriveComboBox.h"
 
 #include "DirectoryListBox.h"
+#include "MountTableWatch.h"
 #include "VolumeGlyphs.h"
 
 #include <core/Dispatch.h>
@@ -15,7 +16,10 @@
 #include <algorithm>
 
 TDriveComboBox::TDriveComboBox(QWidget* parent)
-    : TDriveComboBox(parent, TVolumeSource(&MountedVolumes)) {}
+    : TDriveComboBox(parent, TVolumeSource(&MountedVolumes)) {
+    connect(new TMountTableWatch(this), &TMountTableWatch::Changed, this,
+            &TDriveComboBox::RefreshVolumes);
+}
 
 TDriveComboBox::TDriveComboBox(QWidget* parent, std::vector<TVolume> volumes)
     : TDriveComboBox(parent, TVolumeSource([volumes = std::move(volumes)] { return volumes; })) {}
@@ -40,7 +44,21 @@ QString TDriveComboBox::EntryText(const TVolume& volume) {
 RawName TDriveComboBox::Drive() const {
     if (selected_ < 0)
         return {};
-    return volumes_[static_cast<std::size_t>(selected_)].MountPoint;
+    return entries_[static_cast<std::size_t>(selected_)].Volume.MountPoint;
+}
+
+std::vector<TVolume> TDriveComboBox::Volumes() const {
+    std::vector<TVolume> volumes;
+    volumes.reserve(entries_.size());
+    for (const TEntry& entry : entries_)
+        volumes.push_back(entry.Volume);
+    return volumes;
+}
+
+int TDriveComboBox::EntryOf(const RawName& path) const {
+    const TEntry* entry =
+        HolderOf(entries_, path, [](const TEntry& each) { return each.Volume.MountPoint; });
+    return entry ? static_cast<int>(entry - entries_.data()) : -1;
 }
 
 TDirectoryListBox* TDriveComboBox::DirList() const {
@@ -60,24 +78,22 @@ void TDriveComboBox::SetDirList(TDirectoryListBox* dirList) {
 }
 
 void TDriveComboBox::AddEntries() {
-    for (const TVolume& volume : volumes_)
-        addItem(CrispIcon(VolumeGlyph(volume.Kind)), EntryText(volume));
+    for (const TEntry& entry : entries_)
+        addItem(CrispIcon(VolumeGlyph(entry.Volume.Kind)), EntryText(entry.Volume));
 }
 
 void TDriveComboBox::ListVolumes(std::vector<TVolume> volumes) {
-    volumes_ = std::move(volumes);
-    currentFolders_.clear();
-    for (const TVolume& volume : volumes_)
-        currentFolders_.push_back(volume.MountPoint);
+    entries_.clear();
+    for (TVolume& volume : volumes) {
+        RawName mountPoint = volume.MountPoint;
+        entries_.push_back({std::move(volume), std::move(mountPoint)});
+    }
     AddEntries();
     const RawName cwd = CurrentDirectory();
-    if (const TVolume* volume = VolumeOf(volumes_, cwd)) {
-        const auto index = static_cast<std::size_t>(volume - volumes_.data());
-        currentFolders_[index] = cwd;
-        SelectVolume(static_cast<int>(index));
-    } else {
-        SelectVolume(-1);
-    }
+    const int index = EntryOf(cwd);
+    if (index >= 0)
+        entries_[static_cast<std::size_t>(index)].CurrentFolder = cwd;
+    SelectVolume(index);
 }
 
 void TDriveComboBox::showPopup() {
@@ -98,22 +114,22 @@ void TDriveComboBox::RefreshVolumes() {
         return a.MountPoint == b.MountPoint && a.Label == b.Label && a.Kind == b.Kind &&
                a.Device == b.Device;
     };
-    if (std::equal(fresh.begin(), fresh.end(), volumes_.begin(), volumes_.end(), same))
+    if (std::equal(
+            fresh.begin(), fresh.end(), entries_.begin(), entries_.end(),
+            [&](const TVolume& volume, const TEntry& entry) { return same(volume, entry.Volume); }))
         return;
 
-    std::vector<RawName> folders;
-    folders.reserve(fresh.size());
-    for (const TVolume& volume : fresh) {
-        const auto kept = std::find_if(volumes_.begin(), volumes_.end(), [&](const TVolume& old) {
-            return old.MountPoint == volume.MountPoint;
+    std::vector<TEntry> entries;
+    entries.reserve(fresh.size());
+    for (TVolume& volume : fresh) {
+        const auto kept = std::find_if(entries_.begin(), entries_.end(), [&](const TEntry& old) {
+            return old.Volume.MountPoint == volume.MountPoint;
         });
-        folders.push_back(kept == volumes_.end()
-                              ? volume.MountPoint
-                              : currentFolders_[static_cast<std::size_t>(kept - volumes_.begin())]);
+        RawName folder = kept == entries_.end() ? volume.MountPoint : kept->CurrentFolder;
+        entries.push_back({std::move(volume), std::move(folder)});
     }
     const RawName drive = Drive();
-    volumes_ = std::move(fresh);
-    currentFolders_ = std::move(folders);
+    entries_ = std::move(entries);
     {
         const QSignalBlocker quiet(this);
         clear();
@@ -124,15 +140,15 @@ void TDriveComboBox::RefreshVolumes() {
         FollowTree();
         return;
     }
-    const auto still = std::find_if(volumes_.begin(), volumes_.end(), [&](const TVolume& volume) {
-        return volume.MountPoint == drive;
+    const auto still = std::find_if(entries_.begin(), entries_.end(), [&](const TEntry& entry) {
+        return entry.Volume.MountPoint == drive;
     });
-    if (still != volumes_.end())
-        SelectVolume(static_cast<int>(still - volumes_.begin()));
+    if (still != entries_.end())
+        SelectVolume(static_cast<int>(still - entries_.begin()));
 }
 
 void TDriveComboBox::VolumeChosen(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= volumes_.size() || index == selected_)
+    if (index < 0 || static_cast<std::size_t>(index) >= entries_.size() || index == selected_)
         return;
     if (!dirList_) {
         selected_ = index;
@@ -154,8 +170,8 @@ void TDriveComboBox::VolumeChosen(int index) {
 }
 
 void TDriveComboBox::MoveTreeTo(std::size_t index) {
-    const RawName folder = currentFolders_[index]; // a copy: following the tree rewrites it
-    const RawName& mountPoint = volumes_[index].MountPoint;
+    const RawName folder = entries_[index].CurrentFolder; // a copy: following the tree rewrites it
+    const RawName mountPoint = entries_[index].Volume.MountPoint;
     try {
         dirList_->SetDirectory(folder);
     } catch (const EInOutError&) {
@@ -171,12 +187,11 @@ void TDriveComboBox::FollowTree() {
     if (!dirList_)
         return;
     const RawName& directory = dirList_->Directory();
-    const TVolume* volume = VolumeOf(volumes_, directory);
-    if (!volume)
+    const int index = EntryOf(directory);
+    if (index < 0)
         return;
-    const auto index = static_cast<std::size_t>(volume - volumes_.data());
-    currentFolders_[index] = directory;
-    SelectVolume(static_cast<int>(index));
+    entries_[static_cast<std::size_t>(index)].CurrentFolder = directory;
+    SelectVolume(index);
 }
 
 void TDriveComboBox::SelectVolume(int index) {

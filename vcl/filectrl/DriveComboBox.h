@@ -10,10 +10,11 @@
 // selector follows it to the volume of its folder and remembers that folder.
 //
 // The volumes are listed when the selector is created; the one selected then
-// is the volume of the process's current directory. They are read again each
-// time the list drops down or the selector takes the focus, so that a volume
-// mounted meanwhile (a stick plugged in) appears and one unmounted goes; the
-// volumes still there keep the folders they remember. When the folder a
+// is the volume of the process's current directory. The machine's volumes
+// are read again each time the mount table changes (MountTableWatch.h), and
+// any volumes each time the list drops down or the selector takes the focus,
+// so that a volume mounted meanwhile (a stick plugged in) appears and one
+// unmounted goes; the volumes still there keep the folders they remember. When the folder a
 // volume remembers has gone by the time the volume is chosen again, the tree
 // opens at the volume's mount point instead.
 
@@ -36,7 +37,7 @@ using TVolumeSource = std::function<std::vector<TVolume>()>;
 class TDriveComboBox : public TControl<QComboBox> {
     Q_OBJECT
 public:
-    // Lists the machine's mounted volumes.
+    // Lists the machine's mounted volumes, following the mount table.
     explicit TDriveComboBox(QWidget* parent = nullptr);
     // Lists the volumes `source` gives instead, in their order.
     TDriveComboBox(QWidget* parent, TVolumeSource source);
@@ -53,7 +54,7 @@ public:
     void SetDirList(TDirectoryListBox* dirList);
 
     // The volumes listed, in the order of the entries.
-    const std::vector<TVolume>& Volumes() const { return volumes_; }
+    std::vector<TVolume> Volumes() const;
 
     // What an entry shows for `volume`.
     static QString EntryText(const TVolume& volume);
@@ -74,10 +75,16 @@ private:
     void FollowTree();
     void SelectVolume(int index);
 
+    // A volume listed, and the folder it remembers.
+    struct TEntry {
+        TVolume Volume;
+        RawName CurrentFolder;
+    };
+    // The entry whose volume holds `path`, or -1.
+    int EntryOf(const RawName& path) const;
+
     TVolumeSource source_;
-    std::vector<TVolume> volumes_;
-    // The current folder of each volume, by the index of its entry.
-    std::vector<RawName> currentFolders_;
+    std::vector<TEntry> entries_;
     // The entry that the tree's folder is on; the box shows another one only
     // while a choice is being carried out.
     int selected_ = -1;

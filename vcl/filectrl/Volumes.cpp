@@ -1,29 +1,23 @@
 #include "Volumes.h"
 
+#include "MountInfo.h"
+
+#include <base/FileDescriptor.h>
 #include <base/HexDigit.h>
+#include <fs/DirStream.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 namespace {
-
-// One mount of the table, as read, before its kind and label are looked up.
-struct TMount {
-    dev_t Device = 0;
-    std::string Type;
-    RawName Source;
-};
 
 // Kernel interfaces shown as files: nothing a user keeps files on.
 constexpr std::array<std::string_view, 21> PseudoTypes = {
@@ -53,40 +47,6 @@ std::optional<TVolumeKind> KindOfType(std::string_view type) {
     return std::nullopt;
 }
 
-// Fields separated by single spaces; an empty field stays a field.
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t space = line.find(' ', start);
-        fields.push_back(line.substr(start, space - start));
-        if (space == std::string_view::npos)
-            return fields;
-        start = space + 1;
-    }
-}
-
-bool IsOctal(char c) {
-    return c >= '0' && c <= '7';
-}
-
-// The table writes space, tab, newline and backslash as "\ooo".
-RawName UnescapeOctal(std::string_view field) {
-    RawName result;
-    result.reserve(field.size());
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && field.size() - i >= 4 && IsOctal(field[i + 1]) &&
-            IsOctal(field[i + 2]) && IsOctal(field[i + 3])) {
-            result.push_back(static_cast<char>(((field[i + 1] - '0') << 6) |
-                                               ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
-            i += 3;
-        } else {
-            result.push_back(field[i]);
-        }
-    }
-    return result;
-}
-
 // udev names its by-label links with unsafe bytes written "\xHH".
 RawName UnescapeUdev(std::string_view name) {
     RawName result;
@@ -102,41 +62,6 @@ RawName UnescapeUdev(std::string_view name) {
         }
     }
     return result;
-}
-
-std::optional<dev_t> ParseDevice(std::string_view field) {
-    const std::size_t colon = field.find(':');
-    if (colon == std::string_view::npos)
-        return std::nullopt;
-    unsigned int major = 0;
-    unsigned int minor = 0;
-    const char* end = field.data() + field.size();
-    const auto majorRead = std::from_chars(field.data(), field.data() + colon, major);
-    const auto minorRead = std::from_chars(field.data() + colon + 1, end, minor);
-    if (majorRead.ec != std::errc() || majorRead.ptr != field.data() + colon ||
-        minorRead.ec != std::errc() || minorRead.ptr != end)
-        return std::nullopt;
-    return makedev(major, minor);
-}
-
-// "ID PARENT MAJ:MIN ROOT MOUNTPOINT OPTIONS [OPTIONAL...] - TYPE SOURCE SUPEROPTIONS"
-std::optional<std::pair<RawName, TMount>> ParseLine(std::string_view line) {
-    const std::vector<std::string_view> fields = SplitFields(line);
-    constexpr std::size_t firstOptional = 6;
-    if (fields.size() < firstOptional + 3)
-        return std::nullopt;
-    const auto separator = std::find(fields.begin() + firstOptional, fields.end(), "-");
-    if (fields.end() - separator < 3)
-        return std::nullopt;
-    const std::optional<dev_t> device = ParseDevice(fields[2]);
-    RawName mountPoint = UnescapeOctal(fields[4]);
-    if (!device || mountPoint.empty() || mountPoint.front() != '/')
-        return std::nullopt;
-    TMount mount;
-    mount.Device = *device;
-    mount.Type = UnescapeOctal(separator[1]);
-    mount.Source = UnescapeOctal(separator[2]);
-    return std::pair{std::move(mountPoint), std::move(mount)};
 }
 
 std::optional<RawName> CanonicalPath(const std::string& path) {
@@ -161,7 +86,7 @@ std::string DeviceName(dev_t device) {
 
 // The block device a mount lives on. File systems such as btrfs report an
 // anonymous device (major 0) in the table; their source names the real one.
-std::optional<dev_t> BlockDeviceOf(const TMount& mount) {
+std::optional<dev_t> BlockDeviceOf(const TMountRecord& mount) {
     if (major(mount.Device) != 0)
         return mount.Device;
     if (!mount.Source.empty() && mount.Source.front() == '/')
@@ -170,12 +95,11 @@ std::optional<dev_t> BlockDeviceOf(const TMount& mount) {
 }
 
 std::optional<std::string> ReadSmallFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0)
         return std::nullopt;
     std::array<char, 64> buffer{};
-    const ssize_t count = ::read(fd, buffer.data(), buffer.size());
-    ::close(fd);
+    const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size());
     if (count < 0)
         return std::nullopt;
     return std::string(buffer.data(), static_cast<std::size_t>(count));
@@ -200,22 +124,20 @@ struct TLabelLink {
 
 std::vector<TLabelLink> ReadLabelLinks(const std::string& folder) {
     std::vector<TLabelLink> links;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    const TFileDescriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.Get() < 0)
         return links;
-    while (const dirent* entry = ::readdir(dir)) {
+    TDirStream entries(folderFd.Get());
+    while (const dirent* entry = entries.Next()) {
         const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
         const std::string path = folder + "/" + std::string(name);
         links.push_back(
             {DisplayName(UnescapeUdev(name)), CanonicalPath(path), BlockDeviceAt(path)});
     }
-    ::closedir(dir);
     return links;
 }
 
-QString LabelOf(const std::vector<TLabelLink>& links, const TMount& mount) {
+QString LabelOf(const std::vector<TLabelLink>& links, const TMountRecord& mount) {
     const std::optional<dev_t> device = BlockDeviceOf(mount);
     std::optional<RawName> source;
     if (!mount.Source.empty() && mount.Source.front() == '/')
@@ -227,7 +149,7 @@ QString LabelOf(const std::vector<TLabelLink>& links, const TMount& mount) {
     return {};
 }
 
-TVolumeKind KindOf(const TDeviceFolders& folders, const TMount& mount) {
+TVolumeKind KindOf(const TDeviceFolders& folders, const TMountRecord& mount) {
     if (const std::optional<TVolumeKind> kind = KindOfType(mount.Type))
         return *kind;
     const std::optional<dev_t> device = BlockDeviceOf(mount);
@@ -237,18 +159,17 @@ TVolumeKind KindOf(const TDeviceFolders& folders, const TMount& mount) {
 }
 
 std::optional<std::string> ReadWholeFile(const char* path) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const TFileDescriptor file(::open(path, O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0)
         return std::nullopt;
     // Files of /proc report no size: read until the end.
     std::string text;
     std::array<char, 16384> buffer{};
     while (true) {
-        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        const ssize_t count = ::read(file.Get(), buffer.data(), buffer.size());
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
-            ::close(fd);
             if (count < 0)
                 return std::nullopt;
             return text;
@@ -257,33 +178,18 @@ std::optional<std::string> ReadWholeFile(const char* path) {
     }
 }
 
-bool IsOnMountPoint(const RawName& path, const RawName& mountPoint) {
-    if (mountPoint == "/")
-        return path.starts_with('/');
-    return path.starts_with(mountPoint) &&
-           (path.size() == mountPoint.size() || path[mountPoint.size()] == '/');
-}
-
 } // namespace
 
 std::vector<TVolume> ParseMountTable(std::string_view mountinfoText,
                                      const TDeviceFolders& folders) {
     // Keyed by mount point, so that a later mount replaces an earlier one
     // and the volumes come out sorted by bytes.
-    std::map<RawName, TMount> mounts;
-    std::size_t start = 0;
-    while (start < mountinfoText.size()) {
-        std::size_t end = mountinfoText.find('\n', start);
-        if (end == std::string_view::npos)
-            end = mountinfoText.size();
-        if (auto parsed = ParseLine(mountinfoText.substr(start, end - start))) {
-            auto& [mountPoint, mount] = *parsed;
-            if (mountPoint == "/" || !IsPseudo(mount.Type))
-                mounts.insert_or_assign(std::move(mountPoint), std::move(mount));
-            else
-                mounts.erase(mountPoint); // a pseudo mount hides what was there before
-        }
-        start = end + 1;
+    std::map<RawName, TMountRecord> mounts;
+    for (TMountRecord& mount : ParseMountInfo(mountinfoText)) {
+        if (mount.MountPoint == "/" || !IsPseudo(mount.Type))
+            mounts.insert_or_assign(mount.MountPoint, std::move(mount));
+        else
+            mounts.erase(mount.MountPoint); // a pseudo mount hides what was there before
     }
 
     const std::vector<TLabelLink> labelLinks =
@@ -319,12 +225,13 @@ std::vector<TVolume> MountedVolumes() {
     return volumes;
 }
 
+bool IsOnMountPoint(const RawName& path, const RawName& mountPoint) {
+    if (mountPoint == "/")
+        return path.starts_with('/');
+    return path.starts_with(mountPoint) &&
+           (path.size() == mountPoint.size() || path[mountPoint.size()] == '/');
+}
+
 const TVolume* VolumeOf(const std::vector<TVolume>& volumes, const RawName& path) {
-    const TVolume* found = nullptr;
-    for (const TVolume& volume : volumes) {
-        if (IsOnMountPoint(path, volume.MountPoint) &&
-            (!found || volume.MountPoint.size() > found->MountPoint.size()))
-            found = &volume;
-    }
-    return found;
+    return HolderOf(volumes, path, [](const TVolume& volume) { return volume.MountPoint; });
 }

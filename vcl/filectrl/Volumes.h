@@ -36,8 +36,8 @@ struct TDeviceFolders {
     std::string DiskByLabel = "/dev/disk/by-label";
 };
 
-// Reads a mount table in the format of /proc/self/mountinfo.
-// - Mount points (and sources) are octal-escaped there: "\040" for a space.
+// The volumes of a mount table in the format of /proc/self/mountinfo, read
+// as ParseMountInfo (MountInfo.h) reads it.
 // - Pseudo file systems are left out, "/" is kept whatever its type.
 // - A mount point mounted several times is listed once: the last mount hides
 //   the others.
@@ -46,7 +46,7 @@ struct TDeviceFolders {
 //   says it is removable is Removable; anything else Fixed.
 // - Label: the name of the by-label link that points at the mount's device
 //   (the same device number, or the same file once links are resolved).
-// Sorted by mount point, as bytes; lines it cannot read are skipped.
+// Sorted by mount point, as bytes.
 std::vector<TVolume> ParseMountTable(std::string_view mountinfoText,
                                      const TDeviceFolders& folders = {});
 
@@ -54,7 +54,23 @@ std::vector<TVolume> ParseMountTable(std::string_view mountinfoText,
 // when the table cannot be read or lists no "/", "/" is added as a fixed disk.
 std::vector<TVolume> MountedVolumes();
 
-// The volume holding `path` (absolute): the one whose mount point is the
-// longest prefix of the path ending at a "/" boundary, so that "/mnt/data2"
-// is not on "/mnt/data". Null when none holds it.
+// Whether `path` (absolute) lies on the volume mounted at `mountPoint`: is
+// it, or lies below it, so that "/mnt/data2" is not on "/mnt/data".
+bool IsOnMountPoint(const RawName& path, const RawName& mountPoint);
+
+// Of `items`, the one on whose mount point (`mountPointOf(item)`) `path`
+// lies, the longest mount point when several hold it. Null when none does.
+template <typename Item, typename MountPointOf>
+const Item* HolderOf(const std::vector<Item>& items, const RawName& path,
+                     MountPointOf mountPointOf) {
+    const Item* found = nullptr;
+    for (const Item& item : items) {
+        if (IsOnMountPoint(path, mountPointOf(item)) &&
+            (!found || mountPointOf(item).size() > mountPointOf(*found).size()))
+            found = &item;
+    }
+    return found;
+}
+
+// The volume holding `path` (absolute), as HolderOf above.
 const TVolume* VolumeOf(const std::vector<TVolume>& volumes, const RawName& path);

@@ -34,6 +34,12 @@ RawName JoinPath(std::string_view folder, std::string_view name) {
     return path;
 }
 
+RawName ParentFolder(std::string_view path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == 0 || slash == std::string_view::npos ? RawName("/")
+                                                         : RawName(path.substr(0, slash));
+}
+
 bool IsPlainEntryName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;

@@ -20,6 +20,10 @@ RawName ToRawName(const QString& text);
 // an empty folder gives the bare name, never a path at the root.
 RawName JoinPath(std::string_view folder, std::string_view name);
 
+// The folder above an absolute, canonical path: "/a/b" gives "/a", "/a" and
+// "/" give "/".
+RawName ParentFolder(std::string_view path);
+
 // A name that can stand for one entry of a folder: not empty, not "." or "..",
 // no "/" and no NUL.
 bool IsPlainEntryName(std::string_view name);

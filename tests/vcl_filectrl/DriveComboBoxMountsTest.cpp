@@ -1,0 +1,52 @@
+// The drive selector follows the mount table as volumes are mounted and
+// unmounted, its list closed. The mounts are made in a mount namespace of the
+// test's own, so the machine never sees them.
+
+#include "TempFolder.h"
+
+#include <filectrl/DriveComboBox.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sched.h>
+#include <sys/mount.h>
+#include <thread>
+
+namespace {
+
+bool Lists(const TDriveComboBox& box, const std::string& mountPoint) {
+    const std::vector<TVolume> volumes = box.Volumes();
+    return std::any_of(volumes.begin(), volumes.end(),
+                       [&](const TVolume& volume) { return volume.MountPoint == mountPoint; });
+}
+
+// Lets the event loop run until `holds` does, two seconds at most.
+bool Eventually(const std::function<bool()>& holds) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!holds() && waited.elapsed() < 2000)
+        QTest::qWait(5);
+    return holds();
+}
+
+TEST(DriveSelectorMounts, AVolumeMountedOrUnmountedElsewhereComesAndGoesAtOnce) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
+        GTEST_SKIP() << "no mount namespace of our own here";
+    TempFolder folder;
+    folder.Folder("stick");
+    const std::string stick = folder.PathOf("stick");
+    TDriveComboBox box;
+    ASSERT_FALSE(Lists(box, stick));
+
+    std::thread([&] {
+        ASSERT_EQ(::mount("brivane", stick.c_str(), "tmpfs", 0, nullptr), 0);
+    }).join();
+    EXPECT_TRUE(Eventually([&] { return Lists(box, stick); }));
+    std::thread([&] { ASSERT_EQ(::umount(stick.c_str()), 0); }).join();
+    EXPECT_TRUE(Eventually([&] { return !Lists(box, stick); }));
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "FolderWatch.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t WatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
+                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+// The events that say the folder itself is gone. IN_IGNORED follows each of
+// them, and also comes alone when the kernel drops the watch on its own.
+constexpr uint32_t GoneEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+
+int initFault = 0;
+int addWatchFault = 0;
+
+int InotifyInit() {
+    if (initFault != 0) {
+        errno = initFault;
+        return -1;
+    }
+    return ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+}
+
+int InotifyAddWatch(int inotifyFd, int folderFd, uint32_t events) {
+    if (addWatchFault != 0) {
+        errno = addWatchFault;
+        return -1;
+    }
+    // The folder's own inode, whatever path leads there now, and a path of
+    // any length.
+    const std::string path = "/proc/self/fd/" + std::to_string(folderFd);
+    return ::inotify_add_watch(inotifyFd, path.c_str(), events);
+}
+
+// Says once per run that folders are not followed, and why.
+void NoteNoLiveUpdates(const char* what, int error) {
+    static bool noted = false;
+    if (noted)
+        return;
+    noted = true;
+    std::fprintf(stderr, "brivane: %s: %s; folders are shown without live updates\n", what,
+                 std::strerror(error));
+}
+
+std::vector<TFolderWatch*>& Watches() {
+    static std::vector<TFolderWatch*> watches;
+    return watches;
+}
+
+int pauses = 0;
+
+} // namespace
+
+TFolderWatch::TFolderWatch(int folderFd, QObject* parent)
+    : QObject(parent), folder_(::fcntl(folderFd, F_DUPFD_CLOEXEC, 0)) {
+    Watches().push_back(this);
+    inotifyFd_ = InotifyInit();
+    if (inotifyFd_ < 0) {
+        const int error = errno;
+        if (error == EMFILE || error == ENFILE || error == ENOMEM)
+            NoteNoLiveUpdates("no inotify instance left (fs.inotify.max_user_instances)", error);
+        return;
+    }
+    watch_ = InotifyAddWatch(inotifyFd_, folderFd, WatchedEvents);
+    // The folder above tells when a folder that is still open is removed.
+    const TFileDescriptor above(::openat(folderFd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat folderStatus {};
+    struct stat aboveStatus {};
+    const bool isRoot =
+        above.Get() < 0 || ::fstat(folderFd, &folderStatus) != 0 ||
+        ::fstat(above.Get(), &aboveStatus) != 0 ||
+        (folderStatus.st_dev == aboveStatus.st_dev && folderStatus.st_ino == aboveStatus.st_ino);
+    if (watch_ >= 0 && !isRoot) {
+        parentWatch_ = InotifyAddWatch(inotifyFd_, above.Get(), IN_DELETE | IN_ONLYDIR);
+        if (parentWatch_ < 0)
+            watch_ = -1;
+    }
+    if (watch_ < 0) {
+        const int error = errno;
+        if (error == ENOSPC || error == ENOMEM)
+            NoteNoLiveUpdates("no inotify watch left (fs.inotify.max_user_watches)", error);
+        StopWatching();
+        return;
+    }
+    delay_ = new QTimer(this);
+    delay_->setSingleShot(true);
+    connect(delay_, &QTimer::timeout, this, &TFolderWatch::Deliver);
+    notifier_ = std::make_unique<QSocketNotifier>(inotifyFd_, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &TFolderWatch::ReadEvents);
+}
+
+TFolderWatch::~TFolderWatch() {
+    StopWatching();
+    std::erase(Watches(), this);
+}
+
+bool TFolderWatch::IsRemoved() const {
+    struct stat status {};
+    return ::fstat(folder_.Get(), &status) == 0 && status.st_nlink == 0;
+}
+
+bool TFolderWatch::IsWatching() const {
+    return watch_ >= 0;
+}
+
+void TFolderWatch::StopWatching() {
+    notifier_.reset();
+    if (inotifyFd_ >= 0)
+        ::close(inotifyFd_); // drops the watch with it
+    inotifyFd_ = -1;
+    watch_ = -1;
+    parentWatch_ = -1;
+    folder_.Reset(-1);
+}
+
+void TFolderWatch::ReadEvents() {
+    // Large enough for many events at once; each is aligned as the kernel
+    // writes it.
+    alignas(inotify_event) std::array<char, 16 * 1024> buffer{};
+    while (inotifyFd_ >= 0) {
+        const ssize_t count = ::read(inotifyFd_, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break; // EAGAIN: all read
+        for (ssize_t at = 0; at < count;) {
+            inotify_event event{};
+            std::memcpy(&event, buffer.data() + at, sizeof event);
+            const char* name = buffer.data() + at + sizeof event;
+            at += static_cast<ssize_t>(sizeof event + event.len);
+            if (event.wd == parentWatch_ && event.wd >= 0) {
+                if ((event.mask & IN_DELETE) && (event.mask & IN_ISDIR) && IsRemoved())
+                    gathered_.FolderGone = true;
+            } else if (event.mask & IN_Q_OVERFLOW)
+                gathered_.ReadAgain = true;
+            else if (event.mask & GoneEvents)
+                gathered_.FolderGone = true;
+            else if (event.len > 0)
+                gathered_.Names.insert(RawName(name, ::strnlen(name, event.len)));
+            else if (IsRemoved())
+                gathered_.FolderGone = true;
+            else
+                gathered_.ReadAgain = true; // the folder's own attributes
+        }
+    }
+    if (gathered_.FolderGone)
+        StopWatching();
+    if (!gathered_.Empty() && !delay_->isActive())
+        delay_->start(DeliveryDelayMs);
+}
+
+void TFolderWatch::Deliver() {
+    if (pauses > 0 || gathered_.Empty())
+        return;
+    const TFolderChanges changes = std::exchange(gathered_, {});
+    emit Changed(changes);
+}
+
+void TFolderWatch::Resume() {
+    if (delay_ && !gathered_.Empty() && !delay_->isActive())
+        delay_->start(0);
+}
+
+TFolderWatchPause::TFolderWatchPause() {
+    ++pauses;
+}
+
+TFolderWatchPause::~TFolderWatchPause() {
+    if (--pauses > 0)
+        return;
+    for (TFolderWatch* watch : Watches())
+        watch->Resume();
+}
+
+bool TFolderWatchPause::Active() {
+    return pauses > 0;
+}
+
+void SetFolderWatchFaultForTesting(int initError, int addWatchError) {
+    initFault = initError;
+    addWatchFault = addWatchError;
+}

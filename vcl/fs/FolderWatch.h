@@ -1,0 +1,110 @@
+#pragma once
+// Follows one folder on disk through inotify: which of its entries changed,
+// and whether the folder itself went away. It takes two of the kernel's
+// watches: one on the folder, one on the folder above it (where the removal
+// of a folder still open, such as the current directory, shows).
+//
+// Changes are gathered, not handed over one by one: the first one met starts
+// a short delay (DeliveryDelayMs), and everything met until it ends arrives
+// in one Changed signal. The kernel's descriptor is read when it has
+// something to say (a QSocketNotifier), so a folder where nothing happens
+// costs no wake-up at all. A file system that reports no changes (some
+// network and FUSE ones) simply never signals.
+//
+// When the kernel has no watch or inotify instance left for us (ENOSPC from
+// inotify_add_watch, EMFILE from inotify_init1), the watch follows nothing,
+// IsWatching() is false, and one line on standard error says why, once per
+// run: everything else works as before, without live updates.
+
+#include "RawName.h"
+
+#include <base/FileDescriptor.h>
+
+#include <QObject>
+
+#include <memory>
+#include <set>
+
+class QSocketNotifier;
+class QTimer;
+
+// What changed in a watched folder since the last delivery.
+struct TFolderChanges {
+    // Entries created, removed, renamed to or from, or whose attributes
+    // changed (permissions, owner, times of a link...). What happened first
+    // and what came after are not told apart: re-check each name on disk.
+    std::set<RawName> Names;
+    // Changes were lost (the kernel's queue overflowed), or the folder's own
+    // attributes changed: read the whole folder again.
+    bool ReadAgain = false;
+    // The folder itself was removed, renamed or moved away, or its volume
+    // unmounted. Nothing more is delivered after this, and the rest of what
+    // came with it does not matter.
+    bool FolderGone = false;
+
+    bool Empty() const { return Names.empty() && !ReadAgain && !FolderGone; }
+};
+Q_DECLARE_METATYPE(TFolderChanges)
+
+class TFolderWatch : public QObject {
+    Q_OBJECT
+public:
+    // The delay, from the first change met, after which changes are delivered.
+    static constexpr int DeliveryDelayMs = 50;
+
+    // Watches the folder that `folderFd` (any descriptor of it, O_PATH
+    // included) stands for, whatever its path is or becomes; keeps a
+    // descriptor of its own.
+    explicit TFolderWatch(int folderFd, QObject* parent = nullptr);
+    ~TFolderWatch() override;
+    TFolderWatch(const TFolderWatch&) = delete;
+    TFolderWatch& operator=(const TFolderWatch&) = delete;
+
+    // False when the kernel refused to watch (see above), and once the folder
+    // went away.
+    bool IsWatching() const;
+
+signals:
+    // Never raised while a TFolderWatchPause lives.
+    void Changed(const TFolderChanges& changes);
+
+private:
+    friend class TFolderWatchPause;
+
+    void ReadEvents();
+    // A folder still open somewhere (our own descriptor, a process standing
+    // in it) outlives its removal, which the kernel then tells only as a
+    // change of its attributes: its link count fell to 0.
+    bool IsRemoved() const;
+    void Deliver();
+    void StopWatching();
+    // Delivers what was gathered meanwhile, once the last pause has ended.
+    void Resume();
+
+    TFileDescriptor folder_;
+    int inotifyFd_ = -1;
+    int watch_ = -1;
+    int parentWatch_ = -1; // none for "/"
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QTimer* delay_ = nullptr;
+    TFolderChanges gathered_;
+};
+
+// While one lives, no watch of the process delivers anything; what the
+// watches meet meanwhile is kept and delivered once the last pause ends, in
+// one Changed each. A cleaning holds one, so that nothing re-reads a folder
+// that is being cleaned. For the thread that runs the event loop only.
+class TFolderWatchPause {
+public:
+    TFolderWatchPause();
+    ~TFolderWatchPause();
+    TFolderWatchPause(const TFolderWatchPause&) = delete;
+    TFolderWatchPause& operator=(const TFolderWatchPause&) = delete;
+
+    // Whether any pause lives.
+    static bool Active();
+};
+
+// Tests reach the kernel's refusals: while set, inotify_init1 fails with
+// `initError` and inotify_add_watch with `addWatchError`, when not 0.
+void SetFolderWatchFaultForTesting(int initError, int addWatchError);
