@@ -1,6 +1,7 @@
 #include "DirectoryListBox.h"
 
 #include "FileListBox.h"
+#include "FileListOrder.h"
 #include "FolderPrefetch.h"
 
 #include <base/FileDescriptor.h>

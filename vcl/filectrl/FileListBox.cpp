@@ -1,10 +1,16 @@
 #include "FileListBox.h"
 
 #include "FileListContents.h"
+#include "FileListOrder.h"
 
 #include <core/Exception.h>
 
+#include <fs/FolderWatch.h>
+
 #include <QItemSelectionModel>
+#include <QScrollBar>
+
+#include <set>
 
 TFileListBox::TFileListBox(QWidget* parent)
     : TControl<QListView>(parent), model_(new TFileListModel(this)),
@@ -22,7 +28,101 @@ void TFileListBox::SetDirectory(const RawName& path) {
         return;
     directory_ = path;
     folder_ = TFolder::Open(path);
+    WatchFolder();
     Read();
+}
+
+void TFileListBox::WatchFolder() {
+    if (watch_) {
+        // Possibly from inside its own signal: let it finish first.
+        watch_->disconnect(this);
+        watch_->deleteLater();
+        watch_ = nullptr;
+    }
+    if (!folder_.IsOpen())
+        return;
+    watch_ = new TFolderWatch(folder_.Fd(), this);
+    connect(watch_, &TFolderWatch::Changed, this, &TFileListBox::FolderChanged);
+}
+
+void TFileListBox::FolderChanged(const TFolderChanges& changes) {
+    if (deferrals_ > 0) {
+        stale_ = true;
+        return;
+    }
+    if (changes.FolderGone || changes.ReadAgain || changes.Names.size() > kMostRechecks) {
+        ReadKeepingPlace();
+        return;
+    }
+    const TMask mask(ToRawName(mask_));
+    for (const RawName& name : changes.Names)
+        Recheck(name, mask);
+}
+
+void TFileListBox::Recheck(const RawName& name, const TMask& mask) {
+    const std::optional<std::size_t> pattern = ListingPattern(mask, name);
+    if (!pattern)
+        return; // never listed under this mask
+    const int row = LowerRow(*pattern, name, mask);
+    const bool listed = row < Count() && model_->Name(row) == name;
+    const bool listable = IsListableFile(folder_, name);
+    if (listed && listable)
+        model_->NameChanged(row); // its picture may have changed
+    else if (listed)
+        RemoveRow(row);
+    else if (listable)
+        model_->InsertName(row, name);
+}
+
+void TFileListBox::RemoveRow(int row) {
+    // Qt would make a neighbour current, and selected with it: a cleaning
+    // must never find selected a file the user did not select.
+    if (currentIndex().row() == row)
+        selectionModel()->clearCurrentIndex();
+    model_->RemoveName(row);
+}
+
+int TFileListBox::LowerRow(std::size_t pattern, std::string_view name, const TMask& mask) const {
+    int low = 0;
+    int high = Count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const std::string_view there = model_->Name(middle);
+        const std::size_t patternThere = ListingPattern(mask, there).value_or(pattern);
+        const bool before =
+            patternThere < pattern || (patternThere == pattern && ListsBefore(there, name));
+        if (before)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+void TFileListBox::ReadKeepingPlace() {
+    std::set<RawName, std::less<>> selected;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        selected.insert(RawName(model_->Name(index.row())));
+    const QModelIndex current = currentIndex();
+    const std::optional<RawName> currentName =
+        current.isValid() ? std::optional<RawName>(model_->Name(current.row())) : std::nullopt;
+    const int scrolled = verticalScrollBar()->value();
+
+    Read();
+
+    QItemSelection selection;
+    QModelIndex newCurrent;
+    for (int row = 0; row < Count() && (!selected.empty() || currentName); ++row) {
+        const std::string_view name = model_->Name(row);
+        if (selected.count(name) != 0)
+            selection.select(model_->index(row), model_->index(row));
+        if (currentName && name == *currentName)
+            newCurrent = model_->index(row);
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (newCurrent.isValid())
+        selectionModel()->setCurrentIndex(newCurrent, QItemSelectionModel::NoUpdate);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void TFileListBox::SetMask(const QString& mask) {

@@ -11,6 +11,13 @@
 // make the list show another folder, and once the folder is removed the list
 // is empty. Names are kept as the bytes on disk; the text shown is a
 // decoding for the eye only.
+//
+// The list follows the folder while it is shown (FolderWatch.h): a file
+// created, removed, renamed or changed by any program appears in, leaves or
+// keeps its place in the list, which shows what a new reading of the folder
+// would, keeping the selection and the current item where their files still
+// exist. A change costs a look at the names that changed, not a reading of
+// the folder, except when many change at once.
 
 #include "FileListModel.h"
 #include "ListItemDelegate.h"
@@ -23,6 +30,10 @@
 #include <QString>
 
 #include <optional>
+
+class TFolderWatch;
+class TMask;
+struct TFolderChanges;
 
 class TFileListBox : public TControl<QListView> {
     Q_OBJECT
@@ -87,7 +98,22 @@ protected:
     QWidget* CursorTarget() override { return viewport(); }
 
 private:
+    // More names than this changed at once are taken in by a reading of the
+    // whole folder rather than name by name.
+    static constexpr std::size_t kMostRechecks = 256;
+
     void Read();
+    void WatchFolder();
+    void FolderChanged(const TFolderChanges& changes);
+    // Puts the list right about the file `name`.
+    void Recheck(const RawName& name, const TMask& mask);
+    void RemoveRow(int row);
+    // The first row that does not come before a file `name` listed under the
+    // pattern `pattern`.
+    int LowerRow(std::size_t pattern, std::string_view name, const TMask& mask) const;
+    // Reads the folder again, keeping the selected files selected, the
+    // current one current and the scroll position.
+    void ReadKeepingPlace();
     std::optional<int> SelectedRow() const;
     void CheckIndex(int index) const;
 
@@ -99,4 +125,5 @@ private:
     bool stale_ = false;
     TFileListModel* model_;
     TListItemDelegate* delegate_;
+    TFolderWatch* watch_ = nullptr;
 };

@@ -33,6 +33,22 @@ TFileListNames ListFiles(const TFolderScan& scan, const QString& mask) {
     return TFileListNames(scan.Files(), std::move(rows));
 }
 
+std::optional<std::size_t> ListingPattern(const TMask& mask, std::string_view name) {
+    const std::vector<TWildcard>& patterns = mask.Patterns();
+    for (std::size_t index = 0; index < patterns.size(); ++index) {
+        if (patterns[index].Matches(name))
+            return index;
+    }
+    return std::nullopt;
+}
+
+bool IsListableFile(const TFolder& folder, const RawName& name) {
+    if (IsHiddenName(name))
+        return false;
+    const std::optional<TEntryKind> kind = folder.KindOf(name);
+    return kind && IsFileKind(*kind);
+}
+
 TFileListNames ListFiles(const TFolder& folder, const QString& mask) {
     if (!folder.IsOpen() || TMask(ToRawName(mask)).Patterns().empty())
         return {};

@@ -9,10 +9,23 @@
 #include "FolderScan.h"
 
 #include <fs/Folder.h>
+#include <fs/Wildcard.h>
 
 #include <QString>
 
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
 TFileListNames ListFiles(const TFolderScan& scan, const QString& mask);
+
+// The index of the pattern of `mask` under which a file of that name is
+// listed: the first that matches it; none when no pattern does.
+std::optional<std::size_t> ListingPattern(const TMask& mask, std::string_view name);
+
+// Whether the entry `name` of `folder` is now a file a list shows (kind and
+// name), the mask aside.
+bool IsListableFile(const TFolder& folder, const RawName& name);
 
 // Reads `folder` (or takes the reading done ahead of it, FolderPrefetch.h)
 // and lists it.

@@ -14,6 +14,25 @@ void TFileListModel::SetNames(TFileListNames names, int folderFd) {
     endResetModel();
 }
 
+void TFileListModel::InsertName(int row, std::string_view name) {
+    beginInsertRows(QModelIndex(), row, row);
+    names_.Insert(static_cast<std::size_t>(row), name);
+    glyphs_.insert(glyphs_.begin() + row, TGlyph::Unknown);
+    endInsertRows();
+}
+
+void TFileListModel::RemoveName(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    names_.Erase(static_cast<std::size_t>(row));
+    glyphs_.erase(glyphs_.begin() + row);
+    endRemoveRows();
+}
+
+void TFileListModel::NameChanged(int row) {
+    glyphs_[static_cast<std::size_t>(row)] = TGlyph::Unknown;
+    emit dataChanged(index(row), index(row), {Qt::DecorationRole});
+}
+
 void TFileListModel::SetShowGlyphs(bool showGlyphs) {
     if (showGlyphs_ == showGlyphs)
         return;

@@ -25,6 +25,13 @@ public:
     void SetNames(TFileListNames names, int folderFd);
     std::string_view Name(int row) const { return names_[static_cast<std::size_t>(row)]; }
 
+    // One row at a time, as the folder changes while it is shown; the view
+    // keeps its selection and current item across them.
+    void InsertName(int row, std::string_view name);
+    void RemoveName(int row);
+    // The file at `row` changed: its picture is asked for again.
+    void NameChanged(int row);
+
     bool ShowGlyphs() const { return showGlyphs_; }
     void SetShowGlyphs(bool showGlyphs);
 

@@ -1,6 +1,7 @@
 #include "FileListNames.h"
 
 #include <numeric>
+#include <stdexcept>
 
 TFileListNames::TFileListNames(std::shared_ptr<const TPackedNames> names,
                                std::vector<std::uint32_t> rows)
@@ -14,4 +15,16 @@ TFileListNames::TFileListNames(std::shared_ptr<const TPackedNames> names,
     std::iota(rows_.begin(), rows_.end(), 0u);
     rows_.shrink_to_fit();
     names_ = std::move(shown);
+}
+
+void TFileListNames::Insert(std::size_t row, std::string_view name) {
+    if (added_.Size() >= kAdded)
+        throw std::length_error("too many names added to a file list");
+    added_.Append(name);
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(row),
+                 static_cast<std::uint32_t>(added_.Size() - 1) | kAdded);
+}
+
+void TFileListNames::Erase(std::size_t row) {
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
 }

@@ -2,7 +2,8 @@
 // The names a file list shows, in its order: rows of a folder's packed names
 // (PackedNames.h), shared with the reading of the folder rather than copied,
 // so that a folder of 100,000 shown files costs about four bytes per file
-// beyond the names read. Names are the bytes on disk.
+// beyond the names read. Names that appear later, while the folder is shown,
+// are kept apart. Names are the bytes on disk.
 
 #include "PackedNames.h"
 
@@ -21,9 +22,20 @@ public:
 
     std::size_t Size() const { return rows_.size(); }
     bool Empty() const { return rows_.empty(); }
-    std::string_view operator[](std::size_t row) const { return (*names_)[rows_[row]]; }
+    std::string_view operator[](std::size_t row) const {
+        const std::uint32_t index = rows_[row];
+        return (index & kAdded) != 0 ? added_[index & ~kAdded] : (*names_)[index];
+    }
+
+    // Shows `name` at `row`, moving the rows from there down by one.
+    void Insert(std::size_t row, std::string_view name);
+    void Erase(std::size_t row);
 
 private:
-    std::shared_ptr<const TPackedNames> names_;
+    // Marks a row of added_ rather than of names_.
+    static constexpr std::uint32_t kAdded = 0x8000'0000u;
+
+    std::shared_ptr<const TPackedNames> names_ = std::make_shared<const TPackedNames>();
+    TPackedNames added_;
     std::vector<std::uint32_t> rows_;
 };

@@ -180,3 +180,24 @@ std::vector<std::uint32_t> ListOrder(const TPackedNames& names) {
     TKeySort(names, kinds, folded).Sort(order.data(), order.data() + count, 0);
     return order;
 }
+
+void SortNames(std::vector<std::string_view>& names) {
+    TPackedNames packed;
+    for (const std::string_view name : names)
+        packed.Append(name);
+    std::vector<std::string_view> sorted;
+    sorted.reserve(names.size());
+    for (const std::uint32_t index : ListOrder(packed))
+        sorted.push_back(names[index]);
+    names = std::move(sorted);
+}
+
+bool ListsBefore(std::string_view a, std::string_view b) {
+    const auto keyOf = [](std::string_view name) {
+        return KindOf(name) == TKeyKind::Ascii ? std::string(name) : SortKey(FoldedName(name));
+    };
+    const int byKey = CompareLowered(keyOf(a), keyOf(b));
+    if (byKey != 0)
+        return byKey < 0;
+    return a < b; // char_traits<char> compares bytes as unsigned
+}

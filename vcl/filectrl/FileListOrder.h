@@ -9,7 +9,15 @@
 #include "PackedNames.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // The indices of `names` in that order.
 std::vector<std::uint32_t> ListOrder(const TPackedNames& names);
+
+// Puts a few names in that order.
+void SortNames(std::vector<std::string_view>& names);
+
+// Whether `a` comes before `b` in that order: for placing one name among
+// names already in order.
+bool ListsBefore(std::string_view a, std::string_view b);

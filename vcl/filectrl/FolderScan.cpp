@@ -2,13 +2,17 @@
 
 #include "FileListOrder.h"
 
-namespace {
-
-bool IsHidden(std::string_view name) {
+bool IsHiddenName(std::string_view name) {
     return name.empty() || name.front() == '.';
 }
 
-} // namespace
+bool IsFileKind(TEntryKind kind) {
+    return kind == TEntryKind::File || kind == TEntryKind::LinkToFile;
+}
+
+bool IsFolderKind(TEntryKind kind) {
+    return kind == TEntryKind::Folder || kind == TEntryKind::LinkToFolder;
+}
 
 TFolderScan TFolderScan::Read(const TFolder& folder, TContents contents) {
     TFolderScan scan;
@@ -18,21 +22,12 @@ TFolderScan TFolderScan::Read(const TFolder& folder, TContents contents) {
     auto files = std::make_shared<TPackedNames>();
     const bool withFiles = contents == TContents::FilesAndFolders;
     const bool read = folder.VisitEntries([&](std::string_view name, TEntryKind kind) {
-        if (IsHidden(name))
+        if (IsHiddenName(name))
             return;
-        switch (kind) {
-        case TEntryKind::File:
-        case TEntryKind::LinkToFile:
-            if (withFiles)
-                files->Append(name);
-            break;
-        case TEntryKind::Folder:
-        case TEntryKind::LinkToFolder:
+        if (IsFileKind(kind) && withFiles)
+            files->Append(name);
+        else if (IsFolderKind(kind))
             scan.folders_.Append(name);
-            break;
-        case TEntryKind::Other:
-            break;
-        }
     });
     if (!read)
         return TFolderScan();

@@ -14,8 +14,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
+
+// Whether an entry of that name is left out of both, as hidden.
+bool IsHiddenName(std::string_view name);
+// Whether an entry of that kind is among the files, or the folders.
+bool IsFileKind(TEntryKind kind);
+bool IsFolderKind(TEntryKind kind);
 
 class TFolderScan {
 public:

@@ -139,6 +139,15 @@ bool TFolder::ReadEntries(std::vector<TDirEntry>& entries) const {
     return read;
 }
 
+std::optional<TEntryKind> TFolder::KindOf(const RawName& name) const {
+    struct stat status {};
+    if (fd_ < 0 || !IsPlainEntryName(name) ||
+        ::fstatat(fd_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    const TEntryKind kind = KindOfMode(status.st_mode);
+    return kind == TEntryKind::LinkToFile ? KindOfLink(fd_, name.c_str()) : kind;
+}
+
 int TFolder::ReadError() const {
     if (fd_ < 0)
         return error_ != 0 ? error_ : ENOENT;

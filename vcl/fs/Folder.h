@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
     // handed over by then is not the whole folder.
     using TEntryVisitor = std::function<void(std::string_view name, TEntryKind kind)>;
     bool VisitEntries(const TEntryVisitor& visit) const;
+
+    // The kind of the entry `name` now, as ReadEntries tells it; none when
+    // there is no such entry (or it cannot be asked).
+    std::optional<TEntryKind> KindOf(const RawName& name) const;
 
     // Why the folder cannot be read now, as an errno: the one its opening
     // met when it is not open, ENOENT once it was removed (its descriptor
