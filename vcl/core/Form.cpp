@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Dispatch.h"
+#include "WidgetProperties.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,7 +36,7 @@ void TForm::ApplyTabOrder() {
     };
     std::vector<Entry> entries;
     for (QWidget* child : findChildren<QWidget*>()) {
-        const QVariant order = child->property("TabOrder");
+        const QVariant order = child->property(WidgetProperty::TabOrder);
         if (order.isValid() && order.toInt() >= 0 && child->focusPolicy() != Qt::NoFocus)
             entries.push_back({order.toInt(), child});
     }
