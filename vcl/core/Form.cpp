@@ -3,8 +3,7 @@
 #include "Dispatch.h"
 #include "WidgetProperties.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <window/ScreenCentre.h>
 
 #include <algorithm>
 #include <vector>
@@ -54,15 +53,7 @@ void TForm::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
         if (position_ == TPosition::poScreenCenter)
-            CentreOnScreen();
+            MoveToScreenCentre(this);
     }
     TControl<QWidget>::showEvent(event);
-}
-
-void TForm::CentreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
