@@ -4,7 +4,7 @@
 #include "ModalDialogs.h"
 
 #include <RecordingCanvas.h>
-#include <core/Exception.h>
+#include <base/Exception.h>
 #include <core/ParentColor.h>
 #include <core/WidgetProperties.h>
 #include <graphics/GraphicControl.h>

@@ -3,9 +3,9 @@
 #include "FileListBox.h"
 #include "FileListOrder.h"
 
+#include <base/Exception.h>
 #include <base/FileDescriptor.h>
 #include <core/Dispatch.h>
-#include <core/Exception.h>
 #include <fs/CurrentDirectory.h>
 #include <fs/DeleteFile.h>
 #include <fs/Folder.h>

@@ -3,8 +3,8 @@
 #include "DirectoryListBox.h"
 #include "VolumeGlyphs.h"
 
+#include <base/Exception.h>
 #include <core/Dispatch.h>
-#include <core/Exception.h>
 #include <fs/CurrentDirectory.h>
 #include <graphics/CrispPixmaps.h>
 

@@ -2,7 +2,7 @@
 
 #include "FileListContents.h"
 
-#include <core/Exception.h>
+#include <base/Exception.h>
 
 #include <QItemSelectionModel>
 
