@@ -196,8 +196,9 @@ TEST_F(CleaningFailures, AFolderWithoutPermissionIsRefusedWithAccessDenied) {
                 window->DirectoryListBox->SetDirectory(path);
                 PickEntry(listsWay ? kAllFilesEntry : 0);
                 ASSERT_EQ(Listed(), (Names{"kept.~pa"}));
-                if (path == unreadable)
+                if (path == unreadable) {
                     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+                }
 
                 ExpectFailureBox(ClickClean({Yes, Ok}), QStringLiteral("Accès au fichier refusé."));
 
