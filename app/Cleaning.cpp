@@ -1,7 +1,7 @@
 #include "Cleaning.h"
 
-#include <core/Exception.h>
-#include <core/InOutErrorCode.h>
+#include <base/Exception.h>
+#include <base/InOutErrorCode.h>
 #include <filectrl/FileListBox.h>
 #include <fs/DeleteFile.h>
 #include <fs/DirectorySearch.h>

@@ -1,7 +1,7 @@
 #include "StartFolder.h"
 
+#include <base/Exception.h>
 #include <core/Dispatch.h>
-#include <core/Exception.h>
 #include <filectrl/DirectoryListBox.h>
 #include <fs/CurrentDirectory.h>
 #include <fs/DeleteFile.h>

@@ -51,7 +51,17 @@ BENCHMARK(BM_RenderWindowBackground)->Arg(1)->Arg(2)->Unit(benchmark::kMicroseco
 class CountingCanvas : public TCanvas {
 public:
     void SetBrushColor(TColor color) override { last = color; }
+    void SetBrushStyle(TBrushStyle) override {}
+    void SetPenWidth(int) override {}
+    void SetPenStyle(TPenStyle) override {}
+    void SetFont(const TFont&) override {}
+    void SetFontColor(TColor) override {}
     void FillRect(const TRect&) override { ++shapes; }
+    void Ellipse(int, int, int, int) override { ++shapes; }
+    void DrawText(const QString&, const TRect&, TTextFormat) override {}
+    void CopyRect(const TRect&, TCanvas&, const TRect&) override {}
+    TRect ClipRect() const override { return {0, 0, 434, 324}; }
+    const QImage* Image() override { return nullptr; }
     TColor last = 0;
     long shapes = 0;
 };

@@ -14,7 +14,7 @@ set(BRIVANE_MAINTAINER "The Brivane developers <brivane@example.org>"
 # The license of LICENSE, by its SPDX name; the text itself is LICENSE's.
 set(BRIVANE_LICENSE MIT)
 
-set(BRIVANE_DOCUMENTS_DIR ${CMAKE_BINARY_DIR}/packaging/documents)
+set(BRIVANE_DOCUMENTS_DIR ${PROJECT_BINARY_DIR}/packaging/documents)
 set(BRIVANE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${BRIVANE_PACKAGE_NAME})
 
 find_program(GZIP gzip REQUIRED)
@@ -59,7 +59,7 @@ endfunction()
 # The copyright file: the holders and the license text read from LICENSE, the
 # text indented by one space and its empty lines written "." (copyright
 # format 1.0).
-file(READ ${CMAKE_SOURCE_DIR}/LICENSE license)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
 if(NOT license MATCHES "\nCopyright \\(c\\) ([^\n]+)\n\n(.*)$")
   message(FATAL_ERROR "LICENSE names no holder in a line \"Copyright (c) ...\"")
 endif()
@@ -67,12 +67,12 @@ set(BRIVANE_COPYRIGHT "${CMAKE_MATCH_1}")
 string(STRIP "${CMAKE_MATCH_2}" license_text)
 string(REGEX REPLACE "\n\n" "\n.\n" license_text "${license_text}")
 string(REGEX REPLACE "\n" "\n " BRIVANE_LICENSE_TEXT " ${license_text}")
-configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${BRIVANE_DOCUMENTS_DIR}/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${BRIVANE_DOCUMENTS_DIR}/copyright @ONLY)
 
 brivane_changelog_date(${BRIVANE_RELEASE_DATE} BRIVANE_CHANGELOG_DATE)
-brivane_compressed_document(${CMAKE_SOURCE_DIR}/packaging/changelog.in changelog changelog)
-brivane_compressed_document(${CMAKE_SOURCE_DIR}/man/brivane.1.in brivane.1 page_en)
-brivane_compressed_document(${CMAKE_SOURCE_DIR}/man/fr/brivane.1.in fr/brivane.1 page_fr)
+brivane_compressed_document(${PROJECT_SOURCE_DIR}/packaging/changelog.in changelog changelog)
+brivane_compressed_document(${PROJECT_SOURCE_DIR}/man/brivane.1.in brivane.1 page_en)
+brivane_compressed_document(${PROJECT_SOURCE_DIR}/man/fr/brivane.1.in fr/brivane.1 page_fr)
 
 install(FILES ${BRIVANE_DOCUMENTS_DIR}/copyright ${changelog} DESTINATION ${BRIVANE_DOC_DIR})
 install(FILES ${page_en} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

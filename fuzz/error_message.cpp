@@ -2,8 +2,8 @@
 // any code, errno and text. The input is a 32-bit code and then the text of
 // a message as raw UTF-16.
 
+#include <base/Exception.h>
 #include <core/Application.h>
-#include <core/Exception.h>
 #include <fs/DeleteFile.h>
 
 #include <QString>

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test headless.
-# SANITIZE=OFF builds without the sanitizers.
+# Installs what is missing, checks the C++ sources' format, builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test
+# headless. SANITIZE=OFF builds without the sanitizers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-format.sh"
 sanitize=${SANITIZE:-ON}
 build_dir=build-test
 [ "$sanitize" = ON ] || build_dir=build-test-plain

@@ -4,13 +4,11 @@
 
 #include "WindowFixture.h"
 
+#include <AsNobody.h>
 #include <DeepFolder.h>
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/DriveComboBox.h>
 #include <filectrl/Volumes.h>
-
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <climits>
@@ -155,9 +153,8 @@ TEST_F(StartFolder, AnUnprivilegedUserSeesTheFolderOrWhyNotAndTheNearestAbove) {
     }
     if (::geteuid() != 0)
         GTEST_SKIP() << "covered by the run as root, which starts this test as nobody";
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty())
-        GTEST_SKIP() << "setpriv is needed to run as an unprivileged user";
+    if (const std::string why = WhyNotAsNobody(); !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
     ASSERT_EQ(::chdir(folder.Path().c_str()), 0); // where the child starts
     const DeepFolder top(folder.Path(), 0);
@@ -192,25 +189,12 @@ TEST_F(StartFolder, AnUnprivilegedUserSeesTheFolderOrWhyNotAndTheNearestAbove) {
         row.gateAbove.SetMode(row.gate, row.gateMode);
         const int start = ::dup(row.start.Fd()); // without O_CLOEXEC: the child inherits it
         ASSERT_GE(start, 0);
-        QProcess child;
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kStartVariable, QString::number(start));
-        environment.insert(QStringLiteral("PWD"), QString::fromStdString(row.start.Path()));
-        environment.insert(kShownVariable, QString::fromStdString(row.shown.Path()));
-        environment.insert(kMessageVariable, QString::fromUtf8(row.message));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(setpriv,
-                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("--gtest_filter=StartFolder.AnUnprivilegedUser*")});
+        ExpectPassesAsNobody(QStringLiteral("StartFolder.AnUnprivilegedUser*"),
+                             {{kStartVariable, QString::number(start)},
+                              {QStringLiteral("PWD"), QString::fromStdString(row.start.Path())},
+                              {kShownVariable, QString::fromStdString(row.shown.Path())},
+                              {kMessageVariable, QString::fromUtf8(row.message)}});
         ::close(start);
-        ASSERT_TRUE(child.waitForFinished(90000));
-        const std::string output = child.readAll().toStdString();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
         row.gateAbove.SetMode(row.gate, 0755);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <RecordingCanvas.h>
 #include <core/ParentColor.h>
+#include <core/WidgetProperties.h>
 #include <graphics/PainterCanvas.h>
 
 #include <QCoreApplication>
@@ -112,7 +113,7 @@ TEST_F(DfGradientTest, StartsWithWindowColourThenTakesTheParentsOnceBackInTheEve
 TEST(DfGradientWindow, RendersTwiceForTheSizeEightTimesForTheSettingsOnceForTheColour) {
     QWidget clientArea;
     clientArea.resize(452, 342);
-    clientArea.setProperty("AlignRect", QRect(9, 9, 434, 324));
+    clientArea.setProperty(WidgetProperty::AlignRect, QRect(9, 9, 434, 324));
     SetInheritedColor(&clientArea, clBtnFace);
 
     CountingGradient gradient(&clientArea);

@@ -12,25 +12,27 @@
 namespace {
 
 QImage OwnStrip() {
+    // clang-format off
     return NormalAndDisabled(PixelArt({
-                                 "................",
-                                 ".kkkkkkkkkkkkkk.",
-                                 ".kyyyyyyyyyyyyk.",
-                                 ".kyrrrrrrrrrryk.",
-                                 ".kyrbbbbbbbbryk.",
-                                 ".kyrbwwwwwwbryk.",
-                                 ".kyrbwkkkkwbryk.",
-                                 ".kyrbwk..kwbryk.",
-                                 ".kyrbwk..kwbryk.",
-                                 ".kyrbwkkkkwbryk.",
-                                 ".kyrbwwwwwwbryk.",
-                                 ".kyrbbbbbbbbryk.",
-                                 ".kyrrrrrrrrrryk.",
-                                 ".kyyyyyyyyyyyyk.",
-                                 ".kkkkkkkkkkkkkk.",
-                                 "................",
-                             }),
-                             "kb");
+        "................",
+        ".kkkkkkkkkkkkkk.",
+        ".kyyyyyyyyyyyyk.",
+        ".kyrrrrrrrrrryk.",
+        ".kyrbbbbbbbbryk.",
+        ".kyrbwwwwwwbryk.",
+        ".kyrbwkkkkwbryk.",
+        ".kyrbwk..kwbryk.",
+        ".kyrbwk..kwbryk.",
+        ".kyrbwkkkkwbryk.",
+        ".kyrbwwwwwwbryk.",
+        ".kyrbbbbbbbbryk.",
+        ".kyrrrrrrrrrryk.",
+        ".kyyyyyyyyyyyyk.",
+        ".kkkkkkkkkkkkkk.",
+        "................",
+    }),
+        "kb");
+    // clang-format on
 }
 
 TEST(ButtonPictureAtDoubleDensity, NormalAndDisabledFramesAreExactBlocks) {

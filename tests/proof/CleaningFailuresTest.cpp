@@ -8,12 +8,9 @@
 
 #include "WindowDriver.h"
 
+#include <AsNobody.h>
 #include <core/Screen.h>
 #include <fs/DeleteFile.h>
-
-#include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -199,8 +196,9 @@ TEST_F(CleaningFailures, AFolderWithoutPermissionIsRefusedWithAccessDenied) {
                 window->DirectoryListBox->SetDirectory(path);
                 PickEntry(listsWay ? kAllFilesEntry : 0);
                 ASSERT_EQ(Listed(), (Names{"kept.~pa"}));
-                if (path == unreadable)
+                if (path == unreadable) {
                     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+                }
 
                 ExpectFailureBox(ClickClean({Yes, Ok}), QStringLiteral("Accès au fichier refusé."));
 
@@ -213,9 +211,8 @@ TEST_F(CleaningFailures, AFolderWithoutPermissionIsRefusedWithAccessDenied) {
     }
     if (::geteuid() != 0)
         GTEST_SKIP() << "covered by the run as root, which starts this test as nobody";
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-    if (setpriv.isEmpty())
-        GTEST_SKIP() << "setpriv is needed to run as an unprivileged user";
+    if (const std::string why = WhyNotAsNobody(); !why.empty())
+        GTEST_SKIP() << why;
     ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
     folder.Folder("locked");
     folder.File("locked/kept.~pa");
@@ -224,20 +221,9 @@ TEST_F(CleaningFailures, AFolderWithoutPermissionIsRefusedWithAccessDenied) {
     folder.File("unreadable/kept.~pa");
     ASSERT_EQ(::chown(folder.PathOf("unreadable").c_str(), 65534, 65534), 0);
 
-    QProcess child;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kLockedFolderVariable, QString::fromStdString(folder.PathOf("locked")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                          QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                          QStringLiteral("--gtest_filter=CleaningFailures.AFolderWithout*")});
-    ASSERT_TRUE(child.waitForFinished(90000));
-    const std::string output = child.readAll().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    ExpectPassesAsNobody(
+        QStringLiteral("CleaningFailures.AFolderWithout*"),
+        {{kLockedFolderVariable, QString::fromStdString(folder.PathOf("locked"))}});
     EXPECT_TRUE(folder.Exists("locked/kept.~pa"));
     EXPECT_TRUE(folder.Exists("unreadable/kept.~pa"));
 }

@@ -96,8 +96,9 @@ void RunTrial(std::uint64_t seed, TrialFigures& figures, long& changes) {
     figures.Refusals += outcome.Code != 0 ? 1 : 0;
     ExpectBeyondShownUnchanged(before, Snapshot(ground.Tree().Root()), figures);
     ExpectFoldersStay(ground);
-    if (outcome.Code != 0)
+    if (outcome.Code != 0) {
         EXPECT_EQ(outcome.Message, QStringLiteral("Accès au fichier refusé"));
+    }
 }
 
 class RaceTrialsInTheWindow : public WindowDriver {};

@@ -1,7 +1,7 @@
 #include "ListCleaning.h"
 
 #include <app/Cleaning.h>
-#include <core/Exception.h>
+#include <base/Exception.h>
 #include <filectrl/FileListBox.h>
 
 #include <QItemSelectionModel>

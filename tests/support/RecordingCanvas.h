@@ -2,9 +2,6 @@
 // A canvas that draws nothing and keeps every operation as a plain value, in
 // order, for tests to compare with what they expect. Each value compares with
 // == and prints readably, so a failing comparison shows the difference.
-//
-// It knows the operations listed in TCanvasOperation; any other operation of
-// TCanvas raises an Exception (see Canvas.h).
 
 #include <graphics/Canvas.h>
 
@@ -104,6 +101,8 @@ public:
     void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) override;
     // Reading the clip records nothing.
     TRect ClipRect() const override { return clipRect_; }
+    // No pixels: a copy from it copies nothing.
+    const QImage* Image() override { return nullptr; }
 
 private:
     TRect clipRect_;

@@ -3,8 +3,8 @@
 
 #include "ModalDialogs.h"
 
+#include <base/Exception.h>
 #include <controls/BitBtn.h>
-#include <core/Exception.h>
 #include <core/Form.h>
 
 #include <QAccessible>

@@ -2,6 +2,7 @@
 // its parent, and how the edge and bevels are drawn.
 
 #include <controls/Panel.h>
+#include <core/WidgetProperties.h>
 #include <graphics/GraphicControl.h>
 
 #include <QImage>
@@ -46,7 +47,8 @@ TEST_F(WindowPanel, ClientAreaLiesInsideTheEdgeAndTheFrameInsideIt) {
     EXPECT_EQ(panel->geometry(), QRect(0, 0, 456, 346));
     EXPECT_EQ(panel->ClientArea()->geometry(), QRect(2, 2, 452, 342));
     EXPECT_EQ(panel->AlignRect(), (TRect{9, 9, 443, 333}));
-    EXPECT_EQ(panel->ClientArea()->property("AlignRect").toRect(), QRect(9, 9, 434, 324));
+    EXPECT_EQ(panel->ClientArea()->property(WidgetProperty::AlignRect).toRect(),
+              QRect(9, 9, 434, 324));
 
     QWidget child(panel->ClientArea());
     child.setGeometry(9, 9, 10, 10);

@@ -1,6 +1,6 @@
 #include "ModalDialogs.h"
 
-#include <core/Exception.h>
+#include <base/Exception.h>
 #include <core/Form.h>
 
 #include <QTest>

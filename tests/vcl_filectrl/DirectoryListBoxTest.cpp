@@ -1,6 +1,6 @@
 // The directory tree on real folders, driven by real clicks and keys.
 
-#include <core/Exception.h>
+#include <base/Exception.h>
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/DirectoryListModel.h>
 #include <filectrl/FileListBox.h>

@@ -2,7 +2,7 @@
 // under which mask.
 
 #include <NameOrder.h>
-#include <core/Exception.h>
+#include <base/Exception.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FileListGlyphs.h>
 #include <fs/Wildcard.h>

@@ -1,10 +1,8 @@
 #include "DeletionOutcome.h"
 
+#include <AsNobody.h>
 #include <TempFolder.h>
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -169,21 +167,11 @@ TEST(DeleteEntryWithoutRights, RefusedInAFolderWithoutWritePermission) {
     if (::geteuid() != 0) {
         ExpectDeletionRefusedIn(temp.PathOf("locked"));
     } else {
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-        if (setpriv.isEmpty())
-            GTEST_SKIP() << "setpriv is needed to run as an unprivileged user";
-        QProcess child;
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(kLockedFolderVariable, QString::fromStdString(temp.PathOf("locked")));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(setpriv,
-                    {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                     QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                     QStringLiteral("--gtest_filter=DeleteEntryWithoutRights.*")});
-        ASSERT_TRUE(child.waitForFinished(60000));
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        if (const std::string why = WhyNotAsNobody(); !why.empty())
+            GTEST_SKIP() << why;
+        ExpectPassesAsNobody(
+            QStringLiteral("DeleteEntryWithoutRights.*"),
+            {{kLockedFolderVariable, QString::fromStdString(temp.PathOf("locked"))}});
     }
     EXPECT_TRUE(temp.Exists("locked/kept"));
 }

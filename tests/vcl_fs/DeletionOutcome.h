@@ -2,7 +2,7 @@
 // What deleting one entry came to: code 0 when it went, otherwise the code
 // and message of the EInOutError raised.
 
-#include <core/Exception.h>
+#include <base/Exception.h>
 #include <fs/DeleteFile.h>
 
 #include <QString>

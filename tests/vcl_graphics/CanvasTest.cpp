@@ -1,53 +1,21 @@
 // The canvas interface and the recording canvas that tests draw on.
 
 #include <RecordingCanvas.h>
-#include <core/Exception.h>
+#include <graphics/PainterCanvas.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
+#include <type_traits>
 
-namespace {
-
-// A canvas that provides nothing of its own.
-class BareCanvas : public TCanvas {};
-
-} // namespace
-
-TEST(TCanvas, OperationsACanvasDoesNotProvideFailNamingThemselves) {
-    BareCanvas bare;
-    TRecordingCanvas other;
-    const struct {
-        const char* name;
-        std::function<void()> call;
-    } rows[] = {
-        {"SetBrushColor", [&] { bare.SetBrushColor(clBlack); }},
-        {"SetBrushStyle", [&] { bare.SetBrushStyle(TBrushStyle::bsClear); }},
-        {"SetPenWidth", [&] { bare.SetPenWidth(0); }},
-        {"SetPenStyle", [&] { bare.SetPenStyle(TPenStyle::psClear); }},
-        {"SetFont", [&] { bare.SetFont(TFont{}); }},
-        {"FillRect",
-         [&] {
-             bare.FillRect({0, 0, 1, 1});
-         }},
-        {"Ellipse", [&] { bare.Ellipse(0, 0, 1, 1); }},
-        {"CopyRect",
-         [&] {
-             bare.CopyRect({0, 0, 1, 1}, other, {0, 0, 1, 1});
-         }},
-        {"ClipRect", [&] { (void)bare.ClipRect(); }},
-    };
-    for (const auto& row : rows) {
-        try {
-            row.call();
-            ADD_FAILURE() << row.name << " did not fail";
-        } catch (const Exception& failure) {
-            EXPECT_TRUE(failure.Message().endsWith(QLatin1String(row.name)))
-                << failure.Message().toStdString();
-        }
-    }
-    EXPECT_EQ(bare.Image(), nullptr);
+// An interface only: a canvas that lacks an operation does not compile, so
+// none can drop a drawing it does not know.
+TEST(TCanvas, IsAnInterfaceThatEveryCanvasProvidesWhole) {
+    static_assert(std::is_abstract_v<TCanvas>);
+    static_assert(std::has_virtual_destructor_v<TCanvas>);
+    static_assert(!std::is_copy_constructible_v<TCanvas> && !std::is_copy_assignable_v<TCanvas>);
+    static_assert(!std::is_abstract_v<TPainterCanvas>);
+    static_assert(!std::is_abstract_v<TRecordingCanvas>);
 }
 
 TEST(TRecordingCanvas, KeepsEveryOperationInOrder) {

@@ -2,7 +2,6 @@
 // it puts on real pixels (clip, colours, underline, background).
 
 #include <RecordingCanvas.h>
-#include <core/Exception.h>
 #include <graphics/PainterCanvas.h>
 #include <graphics/TextLayout.h>
 
@@ -64,8 +63,6 @@ int Count(const QImage& image, QRgb colour) {
     return count;
 }
 
-class BareCanvas : public TCanvas {};
-
 } // namespace
 
 TEST(TRecordingCanvas, KeepsTextOperationsAndPrintsThem) {
@@ -84,15 +81,26 @@ TEST(TRecordingCanvas, KeepsTextOperationsAndPrintsThem) {
     EXPECT_EQ(printed.str(), "FontColor(0x808080); DrawText(\"Outil\", 1, 1, 397, 29, 0x51); ");
 }
 
-TEST(TCanvas, ACanvasWithoutTextFailsNamingTheOperation) {
-    BareCanvas bare;
-    EXPECT_THROW(bare.SetFontColor(clBlack), Exception);
-    try {
-        bare.DrawText(QStringLiteral("x"), {0, 0, 1, 1}, DT_LEFT);
-        ADD_FAILURE() << "DrawText did not fail";
-    } catch (const Exception& failure) {
-        EXPECT_TRUE(failure.Message().endsWith(QLatin1String("DrawText")));
-    }
+TEST(TPainterCanvasText, FontColorChangesTheColourAloneAndSetFontTheWholeFont) {
+    const auto draw = [](const std::function<void(TCanvas&)>& settings) {
+        return Draw([&](TCanvas& canvas) {
+            canvas.SetBrushStyle(TBrushStyle::bsClear);
+            settings(canvas);
+            canvas.DrawText(QStringLiteral("WWW"), {0, 0, 120, 60}, DT_LEFT);
+        });
+    };
+    TFont red = kFont;
+    red.Color = 0x0000FF;
+    const QImage whole = draw([&](TCanvas& canvas) { canvas.SetFont(red); });
+    EXPECT_GT(Count(whole, qRgb(0xFF, 0, 0)), 20);
+    EXPECT_EQ(draw([](TCanvas& canvas) { canvas.SetFontColor(0x0000FF); }), whole)
+        << "the colour alone keeps the rest of the font";
+
+    const QImage later = draw([](TCanvas& canvas) {
+        canvas.SetFontColor(0x0000FF);
+        canvas.SetFont(kFont);
+    });
+    EXPECT_EQ(Count(later, qRgb(0xFF, 0, 0)), 0) << "a font set afterwards brings its own colour";
 }
 
 TEST(TTextLayout, BreaksLinesAtLineEndsAndWithWordBreakAtWords) {

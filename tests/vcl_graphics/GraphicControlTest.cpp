@@ -4,8 +4,9 @@
 #include "ModalDialogs.h"
 
 #include <RecordingCanvas.h>
-#include <core/Exception.h>
+#include <base/Exception.h>
 #include <core/ParentColor.h>
+#include <core/WidgetProperties.h>
 #include <graphics/GraphicControl.h>
 
 #include <QApplication>
@@ -245,10 +246,10 @@ TEST_F(GraphicControlTest, AlignClientFillsTheParentAndFollowsIt) {
 }
 
 TEST_F(GraphicControlTest, AlignClientUsesTheAreaTheParentNamesForAlignedChildren) {
-    parent.setProperty("AlignRect", QRect(9, 9, 180, 80));
+    parent.setProperty(WidgetProperty::AlignRect, QRect(9, 9, 180, 80));
     control->SetAlign(TAlign::alClient);
     EXPECT_EQ(control->geometry(), QRect(9, 9, 180, 80));
-    parent.setProperty("AlignRect", QRect(3, 3, 100, 50));
+    parent.setProperty(WidgetProperty::AlignRect, QRect(3, 3, 100, 50));
     EXPECT_EQ(control->geometry(), QRect(3, 3, 100, 50));
 }
 

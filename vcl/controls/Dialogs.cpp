@@ -63,6 +63,12 @@ struct AddedButton {
     TModalResult result;
 };
 
+class MessageDialog : public TCentredBox<QMessageBox> {
+    Q_OBJECT
+public:
+    using TCentredBox<QMessageBox>::TCentredBox;
+};
+
 } // namespace
 
 TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons,
@@ -70,8 +76,7 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
     if (buttons.IsEmpty())
         buttons = {TMsgDlgBtn::mbOK};
 
-    TCentredBox<QMessageBox> box(IconOf(type), Caption(type), text, QMessageBox::NoButton,
-                                 BoxOwner());
+    MessageDialog box(IconOf(type), Caption(type), text, QMessageBox::NoButton, BoxOwner());
     MakeBoxWindow(&box);
     box.setTextFormat(Qt::PlainText);
 
@@ -113,3 +118,5 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
     }
     return escape ? escape->result : TModalResult::mrCancel;
 }
+
+#include "Dialogs.moc"

@@ -17,6 +17,7 @@ namespace {
 constexpr int kMaxLength = 255;
 
 class InputDialog : public TCentredBox<QDialog> {
+    Q_OBJECT
 public:
     InputDialog(const QString& caption, const QString& prompt, const QString& text)
         : TCentredBox<QDialog>(BoxOwner()) {
@@ -63,3 +64,5 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
     InputDialog dialog(caption, prompt, defaultText);
     return dialog.exec() == QDialog::Accepted ? dialog.Text() : defaultText;
 }
+
+#include "InputBox.moc"

@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include <core/WidgetProperties.h>
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -143,8 +145,9 @@ void TPanel::LayOut() {
     if (clientArea_->geometry() != area)
         clientArea_->setGeometry(area);
     const TRect inner = AlignRect();
-    clientArea_->setProperty("AlignRect", QRect(inner.Left, inner.Top, inner.Right - inner.Left,
-                                                inner.Bottom - inner.Top));
+    clientArea_->setProperty(
+        WidgetProperty::AlignRect,
+        QRect(inner.Left, inner.Top, inner.Right - inner.Left, inner.Bottom - inner.Top));
     update();
     clientArea_->update();
 }

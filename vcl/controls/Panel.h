@@ -61,8 +61,8 @@ public:
 
     // The area inside the bevels and the band, in client-area coordinates:
     // where a child aligned to fill the panel lies. It is also kept as the
-    // client area's dynamic property "AlignRect" (a QRect), for controls of
-    // lower layers that cannot see this class.
+    // client area's dynamic property WidgetProperty::AlignRect, for controls
+    // of lower layers that cannot see this class.
     TRect AlignRect() const;
 
 protected:

@@ -10,6 +10,7 @@
 #include "ParentColor.h"
 #include "Screen.h"
 #include "Types.h"
+#include "WidgetProperties.h"
 
 #include <QWidget>
 
@@ -52,7 +53,7 @@ public:
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int tabOrder) {
         tabOrder_ = tabOrder;
-        this->setProperty("TabOrder", tabOrder);
+        this->setProperty(WidgetProperty::TabOrder, tabOrder);
     }
 
     TColor Color() const { return color_; }

@@ -1,7 +1,8 @@
 #include "Dispatch.h"
 
 #include "Application.h"
-#include "Exception.h"
+
+#include <base/Exception.h>
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "Form.h"
 
 #include "Dispatch.h"
+#include "WidgetProperties.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <window/ScreenCentre.h>
 
 #include <algorithm>
 #include <vector>
@@ -35,7 +35,7 @@ void TForm::ApplyTabOrder() {
     };
     std::vector<Entry> entries;
     for (QWidget* child : findChildren<QWidget*>()) {
-        const QVariant order = child->property("TabOrder");
+        const QVariant order = child->property(WidgetProperty::TabOrder);
         if (order.isValid() && order.toInt() >= 0 && child->focusPolicy() != Qt::NoFocus)
             entries.push_back({order.toInt(), child});
     }
@@ -53,15 +53,7 @@ void TForm::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
         if (position_ == TPosition::poScreenCenter)
-            CentreOnScreen();
+            MoveToScreenCentre(this);
     }
     TControl<QWidget>::showEvent(event);
-}
-
-void TForm::CentreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }

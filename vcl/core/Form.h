@@ -39,8 +39,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CentreOnScreen();
-
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TPosition position_ = TPosition::poDesigned;
     bool shownOnce_ = false;

@@ -1,5 +1,7 @@
 #include "ParentColor.h"
 
+#include "WidgetProperties.h"
+
 #include <QCoreApplication>
 #include <QVariant>
 #include <QWidget>
@@ -10,7 +12,7 @@ QEvent::Type ParentColorChangedEvent() {
 }
 
 void SetInheritedColor(QWidget* widget, TColor color) {
-    widget->setProperty("Color", QVariant::fromValue<uint>(color));
+    widget->setProperty(WidgetProperty::Color, QVariant::fromValue<uint>(color));
     const QList<QWidget*> children = widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* child : children) {
         QEvent event(ParentColorChangedEvent());
@@ -20,7 +22,7 @@ void SetInheritedColor(QWidget* widget, TColor color) {
 
 std::optional<TColor> InheritedColor(const QWidget* widget) {
     for (; widget; widget = widget->parentWidget()) {
-        const QVariant color = widget->property("Color");
+        const QVariant color = widget->property(WidgetProperty::Color);
         if (color.isValid())
             return color.value<uint>();
     }

@@ -2,8 +2,8 @@
 // Controls that take their parent's colour until their own is set (a
 // windowless control over a panel, say) find it here and hear of changes.
 //
-// A control's colour is kept in the widget's dynamic property "Color"; a
-// container whose children sit in an inner widget (a panel's client area)
+// A control's colour is kept in the widget's dynamic property
+// WidgetProperty::Color; a container whose children sit in an inner widget (a panel's client area)
 // puts its colour on that widget too.
 
 #include "Types.h"

@@ -4,9 +4,9 @@
 #include "FileListOrder.h"
 #include "FolderPrefetch.h"
 
+#include <base/Exception.h>
 #include <base/FileDescriptor.h>
 #include <core/Dispatch.h>
-#include <core/Exception.h>
 #include <fs/CurrentDirectory.h>
 #include <fs/DeleteFile.h>
 #include <fs/Folder.h>

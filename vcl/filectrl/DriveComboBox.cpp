@@ -4,8 +4,8 @@
 #include "MountTableWatch.h"
 #include "VolumeGlyphs.h"
 
+#include <base/Exception.h>
 #include <core/Dispatch.h>
-#include <core/Exception.h>
 #include <fs/CurrentDirectory.h>
 #include <graphics/CrispPixmaps.h>
 

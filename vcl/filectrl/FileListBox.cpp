@@ -3,7 +3,7 @@
 #include "FileListContents.h"
 #include "FileListOrder.h"
 
-#include <core/Exception.h>
+#include <base/Exception.h>
 
 #include <fs/FolderWatch.h>
 

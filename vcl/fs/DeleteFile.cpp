@@ -2,8 +2,8 @@
 
 #include "ErrorCodes.h"
 
-#include <core/Exception.h>
-#include <core/InOutErrorCode.h>
+#include <base/Exception.h>
+#include <base/InOutErrorCode.h>
 
 #include <cerrno>
 #include <fcntl.h>

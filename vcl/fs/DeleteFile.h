@@ -17,7 +17,7 @@
 #include "Folder.h"
 #include "RawName.h"
 
-#include <core/Exception.h>
+#include <base/Exception.h>
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "Folder.h"
 #include "RawName.h"
 
-#include <core/InOutErrorCode.h>
+#include <base/InOutErrorCode.h>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ErrorCodes.h"
 
-#include <core/InOutErrorCode.h>
+#include <base/InOutErrorCode.h>
 
 #include <cerrno>
 

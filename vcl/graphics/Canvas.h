@@ -2,9 +2,8 @@
 // A drawing surface as the program's painters see it: a brush for fills, a pen
 // for outlines, a font, and the few operations that draw with them.
 //
-// Each operation is virtual. One a canvas does not provide raises an
-// Exception naming it, so a canvas that records what is drawn fails loudly on
-// anything it does not know instead of dropping it.
+// An interface only: every canvas (a QPainter's, a bitmap's) provides each
+// operation.
 
 #include "TextFormat.h"
 
@@ -26,45 +25,42 @@ public:
 
     // The colour of the following fills; a clear brush becomes solid, so that
     // setting a colour always means filling with it. Solid white at first.
-    virtual void SetBrushColor(TColor color);
+    virtual void SetBrushColor(TColor color) = 0;
     // bsClear: fills paint nothing.
-    virtual void SetBrushStyle(TBrushStyle style);
+    virtual void SetBrushStyle(TBrushStyle style) = 0;
 
     // The outline of shapes: black, solid, 1 pixel at first; width 0 draws
     // the thinnest line, psClear none at all.
-    virtual void SetPenWidth(int width);
-    virtual void SetPenStyle(TPenStyle style);
+    virtual void SetPenWidth(int width) = 0;
+    virtual void SetPenStyle(TPenStyle style) = 0;
 
     // The font for text, colour included.
-    virtual void SetFont(const TFont& font);
+    virtual void SetFont(const TFont& font) = 0;
     // The colour of the font alone.
-    virtual void SetFontColor(TColor color);
+    virtual void SetFontColor(TColor color) = 0;
 
     // Fills Left <= x < Right, Top <= y < Bottom with the brush; nothing for
     // an empty rectangle. Parts outside the surface are clipped.
-    virtual void FillRect(const TRect& rect);
+    virtual void FillRect(const TRect& rect) = 0;
 
     // The ellipse inscribed in (x1, y1, x2, y2), filled with the brush and
     // outlined with the pen.
-    virtual void Ellipse(int x1, int y1, int x2, int y2);
+    virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
 
     // Draws `text` in the font and its colour inside `rect`, clipped to it,
     // placed as TextLayout.h describes for `format` (DT_ flags). A solid brush
     // fills each line's box first; with bsClear only the letters are drawn.
-    virtual void DrawText(const QString& text, const TRect& rect, TTextFormat format);
+    virtual void DrawText(const QString& text, const TRect& rect, TTextFormat format) = 0;
 
     // Copies `sourceRect` of `source` onto `dest`, scaled when the sizes
     // differ. A source without pixels (an empty bitmap's canvas) copies nothing.
-    virtual void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect);
+    virtual void CopyRect(const TRect& dest, TCanvas& source, const TRect& sourceRect) = 0;
 
     // The bounding rectangle of the area drawing may touch, in this canvas's
     // coordinates: the area being repainted, or the whole bitmap.
-    virtual TRect ClipRect() const;
+    virtual TRect ClipRect() const = 0;
 
     // The pixels behind this canvas when it draws on an image, else null.
     // What CopyRect reads from its source.
-    virtual const QImage* Image();
-
-protected:
-    [[noreturn]] void Unsupported(const char* operation) const;
+    virtual const QImage* Image() = 0;
 };

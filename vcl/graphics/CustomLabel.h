@@ -17,11 +17,13 @@
 // Screen readers read it as static text named by its caption, without the
 // access marks when ShowAccelChar is on.
 
-#include "Alignment.h"
 #include "GraphicControl.h"
 #include "TextFormat.h"
 
 #include <QString>
+
+// How the caption lies across the label.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TCustomLabel : public TGraphicControl {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include <core/Dispatch.h>
 #include <core/ParentColor.h>
+#include <core/WidgetProperties.h>
 
 #include <QCoreApplication>
 #include <QDynamicPropertyChangeEvent>
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace {
-
-const char kAlignRectProperty[] = "AlignRect";
 
 std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
     switch (button) {
@@ -141,7 +140,7 @@ void TGraphicControl::FitToParent() {
     const QWidget* parent = parentWidget();
     if (align_ != TAlign::alClient || !parent)
         return;
-    const QVariant alignRect = parent->property(kAlignRectProperty);
+    const QVariant alignRect = parent->property(WidgetProperty::AlignRect);
     const QRect area = alignRect.canConvert<QRect>() ? alignRect.toRect() : parent->rect();
     SetBounds(area.x(), area.y(), area.width(), area.height());
 }
@@ -173,7 +172,7 @@ bool TGraphicControl::eventFilter(QObject* watched, QEvent* event) {
             FitToParent();
         else if (event->type() == QEvent::DynamicPropertyChange &&
                  static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
-                     kAlignRectProperty)
+                     WidgetProperty::AlignRect)
             FitToParent();
     }
     return TControl<QWidget>::eventFilter(watched, event);

@@ -47,8 +47,8 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
 
     // alClient fills the parent's area for aligned children (its dynamic
-    // property "AlignRect" when it has one, else the whole parent) and keeps
-    // following it.
+    // property WidgetProperty::AlignRect when it has one, else the whole
+    // parent) and keeps following it.
     TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
 

@@ -1,5 +1,4 @@
-#include <core/Application.h>
-#include <core/Exception.h>
+#include <base/Exception.h>
 
 #include <gtest/gtest.h>
 
@@ -27,21 +26,4 @@ TEST(EInOutError, MessageFollowsTheErrorCode) {
 
 TEST(EStringListError, NamesTheIndex) {
     EXPECT_EQ(EStringListError(0).Message(), QStringLiteral("Index de liste hors limites (0)"));
-}
-
-TEST(ErrorBox, AddsAFullStopOnlyAfterCharactersSortingAfterTheDot) {
-    const struct {
-        const char* message;
-        const char* shown;
-    } rows[] = {
-        {"Accès au fichier refusé", "Accès au fichier refusé."},
-        {"Erreur E/S 5", "Erreur E/S 5."},
-        {"Already stopped.", "Already stopped."},
-        {"Really!", "Really!"},
-        {"Ends in a dash -", "Ends in a dash -"},
-        {"", ""},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(TApplication::WithFullStop(QString::fromUtf8(row.message)),
-                  QString::fromUtf8(row.shown));
 }
