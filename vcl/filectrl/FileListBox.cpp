@@ -23,6 +23,12 @@ TFileListBox::TFileListBox(QWidget* parent)
     SetColor(clBtnFace);
 }
 
+TFileListBox::~TFileListBox() {
+    // Its result is posted to this list: none may come once it is gone.
+    if (reading_.joinable())
+        reading_.join();
+}
+
 void TFileListBox::SetDirectory(const RawName& path) {
     if (directory_ == path)
         return;
@@ -50,8 +56,9 @@ void TFileListBox::FolderChanged(const TFolderChanges& changes) {
         stale_ = true;
         return;
     }
-    if (changes.FolderGone || changes.ReadAgain || changes.Names.size() > kMostRechecks) {
-        ReadKeepingPlace();
+    if (reading_.joinable() || changes.FolderGone || changes.ReadAgain ||
+        changes.Names.size() > kMostRechecks) {
+        ReadInTheBackground();
         return;
     }
     const TMask mask(ToRawName(mask_));
@@ -99,7 +106,42 @@ int TFileListBox::LowerRow(std::size_t pattern, std::string_view name, const TMa
     return low;
 }
 
-void TFileListBox::ReadKeepingPlace() {
+void TFileListBox::ReadInTheBackground() {
+    if (reading_.joinable()) {
+        readAgain_ = true;
+        return;
+    }
+    readAgain_ = false;
+    const unsigned generation = generation_;
+    reading_ = std::thread([this, generation, folder = folder_.Duplicate(), mask = mask_] {
+        // Straight from the disk: the read-ahead of start-up belongs to the
+        // main thread.
+        TFileListNames names =
+            ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders), mask);
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation, names = std::move(names)]() mutable {
+                TakeBackgroundReading(generation, std::move(names));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TFileListBox::TakeBackgroundReading(unsigned generation, TFileListNames names) {
+    reading_.join();
+    if (deferrals_ > 0) {
+        stale_ = true; // nothing changes during a cleaning
+        return;
+    }
+    // Not when the list was read on the spot meanwhile; changes met since
+    // are read in any case.
+    if (generation == generation_)
+        ShowKeepingPlace(std::move(names));
+    if (readAgain_)
+        ReadInTheBackground();
+}
+
+void TFileListBox::ShowKeepingPlace(TFileListNames names) {
     std::set<RawName, std::less<>> selected;
     for (const QModelIndex& index : selectionModel()->selectedIndexes())
         selected.insert(RawName(model_->Name(index.row())));
@@ -108,7 +150,7 @@ void TFileListBox::ReadKeepingPlace() {
         current.isValid() ? std::optional<RawName>(model_->Name(current.row())) : std::nullopt;
     const int scrolled = verticalScrollBar()->value();
 
-    Read();
+    model_->SetNames(std::move(names), folder_.Fd());
 
     QItemSelection selection;
     QModelIndex newCurrent;
@@ -200,6 +242,7 @@ void TFileListBox::Update() {
 
 void TFileListBox::Read() {
     stale_ = false;
+    ++generation_;
     // The reset of the model clears the selection and the current item.
     model_->SetNames(ListFiles(folder_, mask_), folder_.Fd());
 }

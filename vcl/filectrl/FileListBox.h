@@ -30,15 +30,18 @@
 #include <QString>
 
 #include <optional>
+#include <thread>
 
 class TFolderWatch;
 class TMask;
 struct TFolderChanges;
+class TFileListNames;
 
 class TFileListBox : public TControl<QListView> {
     Q_OBJECT
 public:
     explicit TFileListBox(QWidget* parent = nullptr);
+    ~TFileListBox() override;
 
     // The folder shown. Setting it opens the folder and reads it. A path that
     // ends in "/" is kept as given, so "/" works.
@@ -111,9 +114,14 @@ private:
     // The first row that does not come before a file `name` listed under the
     // pattern `pattern`.
     int LowerRow(std::size_t pattern, std::string_view name, const TMask& mask) const;
-    // Reads the folder again, keeping the selected files selected, the
-    // current one current and the scroll position.
-    void ReadKeepingPlace();
+    // Reads the folder again on a thread of its own, so that the window
+    // stays responsive while a large folder changes by the thousand; the
+    // result then replaces the items, keeping the selected files selected,
+    // the current one current and the scroll position. Changes met while
+    // the reading runs are taken in by one more reading after it.
+    void ReadInTheBackground();
+    void TakeBackgroundReading(unsigned generation, TFileListNames names);
+    void ShowKeepingPlace(TFileListNames names);
     std::optional<int> SelectedRow() const;
     void CheckIndex(int index) const;
 
@@ -126,4 +134,9 @@ private:
     TFileListModel* model_;
     TListItemDelegate* delegate_;
     TFolderWatch* watch_ = nullptr;
+    // Every reading made on the spot counts one, so that a background
+    // reading started before it is dropped.
+    unsigned generation_ = 0;
+    std::thread reading_;
+    bool readAgain_ = false;
 };

@@ -94,6 +94,19 @@ TFolder TFolder::Open(const RawName& path) {
     return folder;
 }
 
+TFolder TFolder::Duplicate() const {
+    TFolder copy;
+    copy.error_ = error_;
+    copy.device_ = device_;
+    copy.inode_ = inode_;
+    if (fd_ >= 0) {
+        copy.fd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (copy.fd_ < 0)
+            copy.error_ = errno;
+    }
+    return copy;
+}
+
 TFolder::~TFolder() {
     if (fd_ >= 0)
         ::close(fd_);

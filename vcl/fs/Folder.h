@@ -34,6 +34,9 @@ public:
     // failure, with errno kept in Error(). A path of any length opens: one of
     // PATH_MAX bytes or more a chunk at a time (OpenPath.h).
     static TFolder Open(const RawName& path);
+    // The same folder through a descriptor of its own (dup), for a reading
+    // on another thread; not open when this one is not, or dup fails.
+    TFolder Duplicate() const;
     ~TFolder();
     TFolder(TFolder&& other) noexcept;
     TFolder& operator=(TFolder&& other) noexcept;
