@@ -263,6 +263,20 @@ void TDirectoryListBox::RestorePlace(const TPlace& place) {
     verticalScrollBar()->setValue(place.Scrolled);
 }
 
+void TDirectoryListBox::CheckDirectoryStillThere() {
+    if (directory_.empty() || directoryFd_.Get() < 0)
+        return;
+    struct stat shown {};
+    struct stat atPath {};
+    const TFileDescriptor path(OpenPath(directory_, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (::fstat(directoryFd_.Get(), &shown) != 0)
+        return;
+    if (path.Get() >= 0 && ::fstat(path.Get(), &atPath) == 0 && atPath.st_dev == shown.st_dev &&
+        atPath.st_ino == shown.st_ino)
+        return;
+    DispatchGuarded([this] { LeaveGoneDirectory(); });
+}
+
 void TDirectoryListBox::LeaveGoneDirectory() {
     // The folder's path names nothing now, or another folder: the nearest
     // folder above it that can be entered opens instead, "/" at worst.

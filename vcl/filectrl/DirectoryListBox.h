@@ -12,7 +12,8 @@
 // highlighted item staying where it was, or on its neighbour when it went.
 // When the current folder itself goes (removed, renamed away, its volume
 // unmounted), the tree opens the nearest folder above its path that can be
-// entered, as a double click on it would, without an error box.
+// entered, as a double click on it would, without an error box. The drive
+// selector has it checked again each time the mount table changes.
 
 #include "DirectoryListDelegate.h"
 #include "DirectoryListModel.h"
@@ -60,6 +61,11 @@ public:
     QString ItemText(int index) const;
     // The full path that opening the item at `index` goes to.
     RawName ItemPath(int index) const;
+
+    // Leaves the current folder as when it goes (see above) if its path no
+    // longer leads to it: for changes no watch of the folder tells, such as
+    // its volume unmounted lazily while the tree stands in it.
+    void CheckDirectoryStillThere();
 
     TNotifyEvent OnChange;
 

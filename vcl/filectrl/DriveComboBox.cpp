@@ -17,8 +17,12 @@
 
 TDriveComboBox::TDriveComboBox(QWidget* parent)
     : TDriveComboBox(parent, TVolumeSource(&MountedVolumes)) {
-    connect(new TMountTableWatch(this), &TMountTableWatch::Changed, this,
-            &TDriveComboBox::RefreshVolumes);
+    connect(new TMountTableWatch(this), &TMountTableWatch::Changed, this, [this] {
+        // A volume unmounted under the tree's folder takes the tree above it.
+        if (dirList_)
+            dirList_->CheckDirectoryStillThere();
+        RefreshVolumes();
+    });
 }
 
 TDriveComboBox::TDriveComboBox(QWidget* parent, std::vector<TVolume> volumes)

@@ -76,21 +76,24 @@ TFolderWatch::TFolderWatch(int folderFd, QObject* parent)
         return;
     }
     watch_ = InotifyAddWatch(inotifyFd_, folderFd, WatchedEvents);
-    // The folder above tells when a folder that is still open is removed.
+    int error = watch_ < 0 ? errno : 0;
+    // The folder above tells when a folder that is still open is removed; "/"
+    // has none.
     const TFileDescriptor above(::openat(folderFd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
     struct stat folderStatus {};
     struct stat aboveStatus {};
-    const bool isRoot =
+    const bool noneAbove =
         above.Get() < 0 || ::fstat(folderFd, &folderStatus) != 0 ||
         ::fstat(above.Get(), &aboveStatus) != 0 ||
         (folderStatus.st_dev == aboveStatus.st_dev && folderStatus.st_ino == aboveStatus.st_ino);
-    if (watch_ >= 0 && !isRoot) {
+    if (watch_ >= 0 && !noneAbove) {
         parentWatch_ = InotifyAddWatch(inotifyFd_, above.Get(), IN_DELETE | IN_ONLYDIR);
-        if (parentWatch_ < 0)
+        if (parentWatch_ < 0) {
+            error = errno;
             watch_ = -1;
+        }
     }
     if (watch_ < 0) {
-        const int error = errno;
         if (error == ENOSPC || error == ENOMEM)
             NoteNoLiveUpdates("no inotify watch left (fs.inotify.max_user_watches)", error);
         StopWatching();
