@@ -5,6 +5,7 @@
 #include <filectrl/FileListBox.h>
 #include <fs/DeleteFile.h>
 #include <fs/DirectorySearch.h>
+#include <fs/FolderWatch.h>
 
 #include <optional>
 #include <vector>
@@ -93,6 +94,9 @@ void CleanShownFolder(TFileListBox& fileList, const TTaskProgress::TStepsText& p
     const std::optional<RawName> selected = fileList.SelectedName();
     TFirstRefusal refusal;
     {
+        // Nothing shown changes while the cleaning runs: the tree and the
+        // list take in what changed meanwhile once it is over.
+        const TFolderWatchPause holdChanges;
         TTaskProgress progress(progressText);
         const TFileListBox::TDeferredUpdate readOnceAtTheEnd(fileList);
         TDeletions deletions(folder, progress, refusal);

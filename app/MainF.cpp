@@ -12,7 +12,6 @@
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FilterComboBox.h>
-#include <fs/FolderWatch.h>
 #include <label3d/Mylabel.h>
 
 #include <QDropEvent>
@@ -101,8 +100,6 @@ void TForm1::NetBtnClick(TObject* /*Sender*/) {
                    {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0) != TModalResult::mrYes)
         return;
     const TWaitCursor wait;
-    // The folders shown take in what the cleaning changed once it is over.
-    const TFolderWatchPause holdChanges;
     CleanShownFolder(*FileListBox, DeletedCountText(texts));
 }
 

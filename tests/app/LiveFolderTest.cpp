@@ -6,6 +6,8 @@
 #include "Paths.h"
 
 #include <filectrl/DirectoryListBox.h>
+#include <fs/DeleteFile.h>
+#include <fs/FolderWatch.h>
 
 #include <QElapsedTimer>
 
@@ -136,6 +138,36 @@ TEST_F(LiveFolder, WhenTheShownFolderGoesTheTreeAndListMoveUpWithoutABox) {
         CloseWindow();
         ::rmdir(folder.PathOf("mid/shown-moved").c_str());
     }
+}
+
+TEST_F(LiveFolder, NothingShownChangesWhileACleaningRuns) {
+    // Halfway through the list's way ("*.*"), another program writes a new
+    // file and removes one still to go: the list shows what it showed until
+    // the cleaning is over, and then what is on disk.
+    for (int i = 0; i < 20; ++i)
+        folder.File("f" + std::to_string(10 + i) + ".~pa");
+    OpenWindow();
+    window->FileListBox->SetMask(QStringLiteral("*.*"));
+    const Names before = Listed();
+    Names duringTheCleaning;
+    int deletions = 0;
+    SetDeletionFaultForTesting([&](const RawName&) {
+        if (++deletions == 10) {
+            Elsewhere([&] {
+                folder.File("new.~pa");
+                ::unlink(folder.PathOf("f29.~pa").c_str());
+            });
+            QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+            duringTheCleaning = Listed();
+        }
+        return 0;
+    });
+    ClickClean({QStringLiteral("&Oui")});
+    SetDeletionFaultForTesting(nullptr);
+    EXPECT_EQ(duringTheCleaning, before);
+    QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+    EXPECT_EQ(Listed(), Names{"new.~pa"});
+    EXPECT_EQ(folder.Names(), Names{"new.~pa"});
 }
 
 } // namespace
