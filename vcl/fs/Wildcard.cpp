@@ -29,26 +29,39 @@ char32_t NextFolded(std::string_view text, std::size_t& pos) {
 // and lets it take one more character: earlier stars never need to give
 // back what they took, so the work is at most pattern length times name
 // length, with no recursion.
-bool MatchFolded(std::u32string_view pattern, std::u32string_view name) {
+template <class TChar>
+bool MatchFolded(std::basic_string_view<TChar> pattern, std::basic_string_view<TChar> name) {
+    constexpr auto none = std::basic_string_view<TChar>::npos;
     std::size_t p = 0, n = 0;
-    std::size_t afterStar = std::u32string_view::npos, starTook = 0;
+    std::size_t afterStar = none, starTook = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == kAnyRun) {
+        if (p < pattern.size() && pattern[p] == TChar(kAnyRun)) {
             afterStar = ++p;
             starTook = n;
-        } else if (p < pattern.size() && (pattern[p] == kAnyOne || pattern[p] == name[n])) {
+        } else if (p < pattern.size() && (pattern[p] == TChar(kAnyOne) || pattern[p] == name[n])) {
             ++p;
             ++n;
-        } else if (afterStar != std::u32string_view::npos) {
+        } else if (afterStar != none) {
             p = afterStar;
             n = ++starTook;
         } else {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == kAnyRun)
+    while (p < pattern.size() && pattern[p] == TChar(kAnyRun))
         ++p;
     return p == pattern.size();
+}
+
+// Matches a folded pattern, dots and stars as Matches describes them.
+template <class TChar>
+bool MatchWhole(std::basic_string_view<TChar> pattern, std::basic_string_view<TChar> name,
+                bool dotStarSuffix) {
+    if (MatchFolded(pattern, name))
+        return true;
+    // "name.*" also stands for "name" when it has no extension at all.
+    return dotStarSuffix && name.find(TChar(kDot)) == std::basic_string_view<TChar>::npos &&
+           MatchFolded(pattern.substr(0, pattern.size() - 2), name);
 }
 
 } // namespace
@@ -66,6 +79,8 @@ TWildcard::TWildcard(std::string_view pattern) {
             continue;
         pattern_.push_back(character);
     }
+    if (std::all_of(pattern_.begin(), pattern_.end(), [](char32_t c) { return c < 0x80; }))
+        asciiPattern_.emplace(pattern_.begin(), pattern_.end());
     const std::size_t size = pattern_.size();
     dotStarSuffix_ = size >= 2 && pattern_[size - 2] == kDot && pattern_[size - 1] == kAnyRun;
 }
@@ -73,6 +88,20 @@ TWildcard::TWildcard(std::string_view pattern) {
 bool TWildcard::Matches(std::string_view name) const {
     if (matchesNothing_)
         return false;
+    // Most names are ASCII, whose folding is lowering A-Z: matched as bytes
+    // when the folded pattern is ASCII too.
+    std::array<char, 256> lowered;
+    if (asciiPattern_ && name.size() <= lowered.size()) {
+        bool ascii = true;
+        for (std::size_t i = 0; ascii && i < name.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(name[i]);
+            ascii = byte < 0x80;
+            lowered[i] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+        }
+        if (ascii)
+            return MatchWhole(std::string_view(*asciiPattern_),
+                              std::string_view(lowered.data(), name.size()), dotStarSuffix_);
+    }
     // Names are at most 255 bytes; longer ones go to the heap.
     std::array<char32_t, 256> onStack;
     std::u32string onHeap;
@@ -82,22 +111,10 @@ bool TWildcard::Matches(std::string_view name) const {
         folded = onHeap.data();
     }
     std::size_t length = 0, pos = 0;
-    bool hasDot = false;
-    while (pos < name.size()) {
-        // Most names are ASCII, whose folding is lowering A-Z: no decoding.
-        const auto byte = static_cast<unsigned char>(name[pos]);
-        const char32_t character =
-            byte < 0x80 ? Folded(static_cast<char32_t>(name[pos++])) : NextFolded(name, pos);
-        hasDot = hasDot || character == kDot;
-        folded[length++] = character;
-    }
-    const std::u32string_view foldedName(folded, length);
-    const std::u32string_view pattern(pattern_.data(), pattern_.size());
-    if (MatchFolded(pattern, foldedName))
-        return true;
-    // "name.*" also stands for "name" when it has no extension at all.
-    return dotStarSuffix_ && !hasDot &&
-           MatchFolded(pattern.substr(0, pattern.size() - 2), foldedName);
+    while (pos < name.size())
+        folded[length++] = NextFolded(name, pos);
+    return MatchWhole(std::u32string_view(pattern_.data(), pattern_.size()),
+                      std::u32string_view(folded, length), dotStarSuffix_);
 }
 
 std::vector<std::string> SplitMask(std::string_view mask) {

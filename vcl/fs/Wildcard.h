@@ -11,6 +11,7 @@
 // - An empty pattern, and a pattern that contains "/", match nothing.
 // Matching is linear in practice: no exponential backtracking.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,9 @@ public:
     bool Matches(std::string_view name) const;
 
 private:
-    std::vector<char32_t> pattern_;
+    std::vector<char32_t> pattern_; // folded
+    // The folded pattern as bytes when all of it is ASCII.
+    std::optional<std::string> asciiPattern_;
     bool matchesNothing_ = false;
     bool dotStarSuffix_ = false;
 };
