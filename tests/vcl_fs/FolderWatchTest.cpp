@@ -112,6 +112,15 @@ TEST_F(FolderWatchTest, ALostQueueAsksForEverythingToBeReadAgain) {
     EXPECT_TRUE(changes.ReadAgain);
 }
 
+TEST_F(FolderWatchTest, ThousandsOfNamesAskForOneReadingInstead) {
+    const TFolderChanges changes = Delivered([&] {
+        for (std::size_t i = 0; i <= TFolderWatch::MostNames; ++i)
+            root.File("watched/n" + std::to_string(i));
+    });
+    EXPECT_TRUE(changes.ReadAgain);
+    EXPECT_TRUE(changes.Names.empty());
+}
+
 TEST_F(FolderWatchTest, APauseHoldsEveryChangeUntilItEndsThenDeliversThemOnce) {
     {
         const TFolderWatchPause pause;

@@ -56,8 +56,7 @@ void TFileListBox::FolderChanged(const TFolderChanges& changes) {
         stale_ = true;
         return;
     }
-    if (reading_.joinable() || changes.FolderGone || changes.ReadAgain ||
-        changes.Names.size() > kMostRechecks) {
+    if (reading_.joinable() || changes.FolderGone || changes.ReadAgain) {
         ReadInTheBackground();
         return;
     }

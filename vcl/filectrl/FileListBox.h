@@ -101,10 +101,6 @@ protected:
     QWidget* CursorTarget() override { return viewport(); }
 
 private:
-    // More names than this changed at once are taken in by a reading of the
-    // whole folder rather than name by name.
-    static constexpr std::size_t kMostRechecks = 256;
-
     void Read();
     void WatchFolder();
     void FolderChanged(const TFolderChanges& changes);

@@ -153,7 +153,7 @@ void TFolderWatch::ReadEvents() {
             else if (event.mask & GoneEvents)
                 gathered_.FolderGone = true;
             else if (event.len > 0)
-                gathered_.Names.insert(RawName(name, ::strnlen(name, event.len)));
+                Gather(RawName(name, ::strnlen(name, event.len)));
             else if (IsRemoved())
                 gathered_.FolderGone = true;
             else
@@ -164,6 +164,16 @@ void TFolderWatch::ReadEvents() {
         StopWatching();
     if (!gathered_.Empty() && !delay_->isActive())
         delay_->start(DeliveryDelayMs);
+}
+
+void TFolderWatch::Gather(RawName name) {
+    if (gathered_.ReadAgain)
+        return; // the whole folder is read again anyway
+    gathered_.Names.insert(std::move(name));
+    if (gathered_.Names.size() > MostNames) {
+        gathered_.Names.clear();
+        gathered_.ReadAgain = true;
+    }
 }
 
 void TFolderWatch::Deliver() {

@@ -22,6 +22,7 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <memory>
 #include <set>
 
@@ -34,8 +35,10 @@ struct TFolderChanges {
     // changed (permissions, owner, times of a link...). What happened first
     // and what came after are not told apart: re-check each name on disk.
     std::set<RawName> Names;
-    // Changes were lost (the kernel's queue overflowed), or the folder's own
-    // attributes changed: read the whole folder again.
+    // Changes were lost (the kernel's queue overflowed), more names changed
+    // than are kept (TFolderWatch::MostNames), or the folder's own
+    // attributes changed: read the whole folder again. Names may then be
+    // missing.
     bool ReadAgain = false;
     // The folder itself was removed, renamed or moved away, or its volume
     // unmounted. Nothing more is delivered after this, and the rest of what
@@ -51,6 +54,11 @@ class TFolderWatch : public QObject {
 public:
     // The delay, from the first change met, after which changes are delivered.
     static constexpr int DeliveryDelayMs = 50;
+    // More names than this changed before a delivery, as when a cleaning
+    // or another program removes thousands of files, are not kept: the
+    // delivery asks for the folder to be read again, once, which costs less
+    // than looking at each name.
+    static constexpr std::size_t MostNames = 256;
 
     // Watches the folder that `folderFd` (any descriptor of it, O_PATH
     // included) stands for, whatever its path is or becomes; keeps a
@@ -72,6 +80,7 @@ private:
     friend class TFolderWatchPause;
 
     void ReadEvents();
+    void Gather(RawName name);
     // A folder still open somewhere (our own descriptor, a process standing
     // in it) outlives its removal, which the kernel then tells only as a
     // change of its attributes: its link count fell to 0.
