@@ -10,24 +10,59 @@
 namespace {
 
 // A window with a title bar: what a program looks like.
+// clang-format off
 const char* const programXpm[] = {
-    "16 16 5 1",        "  c None",         ". c #000000",      "b c #000080",
-    "w c #FFFFFF",      "s c #A0A0A0",      "                ", "                ",
-    " .............. ", " .bbbbbbbbbbbb. ", " .bbbbbbbbbwwb. ", " .............. ",
-    " .wwwwwwwwwwww. ", " .wsssswwwwwww. ", " .wwwwwwwwwwww. ", " .wssssssswwww. ",
-    " .wwwwwwwwwwww. ", " .wsssswwwwwww. ", " .wwwwwwwwwwww. ", " .............. ",
-    "                ", "                ",
-};
-
-// A written page with a folded corner: any other file.
-const char* const fileXpm[] = {
-    "16 16 4 1",        "  c None",         ". c #000000",      "+ c #FFFFFF",
-    "- c #808080",      "                ", "  ........      ", "  .++++++..     ",
-    "  .++++++.+.    ", "  .++++++.++.   ", "  .++++++.....  ", "  .++++++++++.  ",
-    "  .+-------++.  ", "  .++++++++++.  ", "  .+-------++.  ", "  .++++++++++.  ",
-    "  .+-----++++.  ", "  .++++++++++.  ", "  .++++++++++.  ", "  ............  ",
+    "16 16 5 1",
+    "  c None",
+    ". c #000000",
+    "b c #000080",
+    "w c #FFFFFF",
+    "s c #A0A0A0",
+    "                ",
+    "                ",
+    " .............. ",
+    " .bbbbbbbbbbbb. ",
+    " .bbbbbbbbbwwb. ",
+    " .............. ",
+    " .wwwwwwwwwwww. ",
+    " .wsssswwwwwww. ",
+    " .wwwwwwwwwwww. ",
+    " .wssssssswwww. ",
+    " .wwwwwwwwwwww. ",
+    " .wsssswwwwwww. ",
+    " .wwwwwwwwwwww. ",
+    " .............. ",
+    "                ",
     "                ",
 };
+// clang-format on
+
+// A written page with a folded corner: any other file.
+// clang-format off
+const char* const fileXpm[] = {
+    "16 16 4 1",
+    "  c None",
+    ". c #000000",
+    "+ c #FFFFFF",
+    "- c #808080",
+    "                ",
+    "  ........      ",
+    "  .++++++..     ",
+    "  .++++++.+.    ",
+    "  .++++++.++.   ",
+    "  .++++++.....  ",
+    "  .++++++++++.  ",
+    "  .+-------++.  ",
+    "  .++++++++++.  ",
+    "  .+-------++.  ",
+    "  .++++++++++.  ",
+    "  .+-----++++.  ",
+    "  .++++++++++.  ",
+    "  .++++++++++.  ",
+    "  ............  ",
+    "                ",
+};
+// clang-format on
 
 char Lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
