@@ -5,6 +5,8 @@
 
 #include "Paths.h"
 
+#include <Eventually.h>
+
 #include <filectrl/DirectoryListBox.h>
 #include <fs/DeleteFile.h>
 #include <fs/FolderWatch.h>
@@ -34,15 +36,6 @@ protected:
     std::string Current() const {
         const TDirectoryListBox* tree = window->DirectoryListBox;
         return tree->ItemText(tree->currentIndex().row()).toStdString();
-    }
-
-    // Lets the event loop run until `holds` does, two seconds at most.
-    static bool Eventually(const std::function<bool()>& holds) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!holds() && waited.elapsed() < 2000)
-            QTest::qWait(5);
-        return holds();
     }
 
     // Changes the disk from another thread, as another program would.

@@ -15,13 +15,6 @@ CleaningOutcome CleanCatching(TFileListBox& list) {
     }
 }
 
-std::vector<std::string> ItemsOf(const TFileListBox& list) {
-    std::vector<std::string> items;
-    for (int index = 0; index < list.Count(); ++index)
-        items.push_back(list.Item(index));
-    return items;
-}
-
 void SelectRow(TFileListBox& list, int row) {
     list.selectionModel()->setCurrentIndex(list.model()->index(row, 0),
                                            QItemSelectionModel::ClearAndSelect);

@@ -2,6 +2,8 @@
 // Cleaning through a file list without a window, the way the Clean button
 // does once the user has said yes, with what it reported.
 
+#include <ListItems.h>
+
 #include <QString>
 
 #include <string>
@@ -15,6 +17,5 @@ struct CleaningOutcome {
 };
 
 CleaningOutcome CleanCatching(TFileListBox& list);
-std::vector<std::string> ItemsOf(const TFileListBox& list);
 // Makes `row` the current item, selected, as a click would.
 void SelectRow(TFileListBox& list, int row);

@@ -3,6 +3,7 @@
 // test's own, so the machine never sees them.
 
 #include "TempFolder.h"
+#include <Eventually.h>
 
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/DriveComboBox.h>
@@ -27,14 +28,6 @@ bool Lists(const TDriveComboBox& box, const std::string& mountPoint) {
 }
 
 // Lets the event loop run until `holds` does, two seconds at most.
-bool Eventually(const std::function<bool()>& holds) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!holds() && waited.elapsed() < 2000)
-        QTest::qWait(5);
-    return holds();
-}
-
 TEST(DriveSelectorMounts, AVolumeMountedOrUnmountedElsewhereComesAndGoesAtOnce) {
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
         GTEST_SKIP() << "no mount namespace of our own here";

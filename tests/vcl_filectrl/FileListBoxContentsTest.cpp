@@ -8,6 +8,7 @@
 #include <fs/Wildcard.h>
 
 #include "TempFolder.h"
+#include <ListItems.h>
 
 #include <QImage>
 #include <QSignalSpy>
@@ -22,18 +23,11 @@
 
 namespace {
 
-std::vector<std::string> Items(const TFileListBox& list) {
-    std::vector<std::string> items;
-    for (int i = 0; i < list.Count(); ++i)
-        items.push_back(list.Item(i));
-    return items;
-}
-
 std::vector<std::string> Listed(const TempFolder& folder, const QString& mask) {
     TFileListBox list;
     list.SetMask(mask);
     list.SetDirectory(folder.Path());
-    return Items(list);
+    return ItemsOf(list);
 }
 
 using Names = std::vector<std::string>;
@@ -145,11 +139,11 @@ TEST(FileListContents, MaskIsComparedCaseSensitivelyAndAChangeReadsAgain) {
     folder.File("new.txt");
 
     list.SetMask("*.txt");
-    EXPECT_EQ(Items(list), (Names{"old.txt"})) << "the same mask does not read again";
+    EXPECT_EQ(ItemsOf(list), (Names{"old.txt"})) << "the same mask does not read again";
 
     list.SetMask("*.TXT");
     EXPECT_EQ(list.Mask(), "*.TXT");
-    EXPECT_EQ(Items(list), (Names{"new.txt", "old.txt"}));
+    EXPECT_EQ(ItemsOf(list), (Names{"new.txt", "old.txt"}));
 }
 
 TEST(FileListContents, NamesThatAreNotUtf8StayTwoEntries) {
@@ -160,7 +154,7 @@ TEST(FileListContents, NamesThatAreNotUtf8StayTwoEntries) {
     list.SetDirectory(folder.Path());
 
     ASSERT_EQ(list.Count(), 2);
-    EXPECT_EQ(Items(list), (Names{"a\xfe.txt", "a\xff.txt"}));
+    EXPECT_EQ(ItemsOf(list), (Names{"a\xfe.txt", "a\xff.txt"}));
     const QString shown = QString::fromUtf8("a\xef\xbf\xbd.txt"); // U+FFFD
     EXPECT_EQ(list.ItemText(0), shown);
     EXPECT_EQ(list.ItemText(1), shown);
@@ -264,7 +258,7 @@ TEST(FileListGlyphs, ProgramsByExtensionOrExecuteBit) {
                 {"notes.txt", false}, {"exe", false},      {"dangling", false}};
     ASSERT_EQ(list.Count(), static_cast<int>(std::size(rows)));
     for (const auto& row : rows) {
-        const Names items = Items(list);
+        const Names items = ItemsOf(list);
         const auto at = std::find(items.begin(), items.end(), row.name) - items.begin();
         const QVariant decoration =
             list.model()->index(static_cast<int>(at), 0).data(Qt::DecorationRole);

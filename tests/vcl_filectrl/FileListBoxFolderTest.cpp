@@ -4,6 +4,7 @@
 #include <filectrl/FileListBox.h>
 
 #include "TempFolder.h"
+#include <ListItems.h>
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names Items(const TFileListBox& list) {
-    Names items;
-    for (int i = 0; i < list.Count(); ++i)
-        items.push_back(list.Item(i));
-    return items;
-}
-
 class FileListFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,7 +23,7 @@ protected:
         root.File("shown/a.txt");
         root.File("shown/b.txt");
         list.SetDirectory(root.PathOf("shown"));
-        ASSERT_EQ(Items(list), (Names{"a.txt", "b.txt"}));
+        ASSERT_EQ(ItemsOf(list), (Names{"a.txt", "b.txt"}));
     }
 
     TempFolder root;
@@ -42,7 +36,7 @@ TEST_F(FileListFolder, UpdateShowsADeletion) {
     ASSERT_EQ(::unlink(root.PathOf("shown/a.txt").c_str()), 0);
     EXPECT_EQ(list.Count(), 2) << "read only when asked";
     list.Update();
-    EXPECT_EQ(Items(list), (Names{"b.txt"}));
+    EXPECT_EQ(ItemsOf(list), (Names{"b.txt"}));
 }
 
 TEST_F(FileListFolder, RenamedFolderIsStillTheOneRead) {
@@ -52,7 +46,7 @@ TEST_F(FileListFolder, RenamedFolderIsStillTheOneRead) {
     root.File("shown/impostor.txt");
 
     list.Update();
-    EXPECT_EQ(Items(list), (Names{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(ItemsOf(list), (Names{"a.txt", "b.txt", "c.txt"}));
 }
 
 TEST_F(FileListFolder, FolderReplacedByALinkIsStillTheOneRead) {
@@ -62,7 +56,7 @@ TEST_F(FileListFolder, FolderReplacedByALinkIsStillTheOneRead) {
     root.Link("shown", "other");
 
     list.Update();
-    EXPECT_EQ(Items(list), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(ItemsOf(list), (Names{"a.txt", "b.txt"}));
     EXPECT_EQ(list.Directory(), root.PathOf("shown")) << "the path stays as it was set";
 }
 
@@ -95,7 +89,7 @@ TEST_F(FileListFolder, DeferredUpdatesReadOnceWhenTheLastDeferralEnds) {
             list.Update();
             ASSERT_EQ(::unlink(root.PathOf("shown/b.txt").c_str()), 0);
             list.Update();
-            EXPECT_EQ(Items(list), (Names{"a.txt", "b.txt"})) << "still what was shown";
+            EXPECT_EQ(ItemsOf(list), (Names{"a.txt", "b.txt"})) << "still what was shown";
         }
         list.Update();
         EXPECT_EQ(reads.count(), 0);

@@ -5,6 +5,8 @@
 #include <filectrl/FileListBox.h>
 
 #include "TempFolder.h"
+#include <Eventually.h>
+#include <ListItems.h>
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -21,27 +23,11 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-Names Items(const TFileListBox& list) {
-    Names items;
-    for (int i = 0; i < list.Count(); ++i)
-        items.push_back(list.Item(i));
-    return items;
-}
-
 Names FreshReading(const TempFolder& folder, const QString& mask) {
     TFileListBox list;
     list.SetMask(mask);
     list.SetDirectory(folder.Path());
-    return Items(list);
-}
-
-// Lets the event loop run until `holds` does, two seconds at most.
-bool Eventually(const std::function<bool()>& holds) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!holds() && waited.elapsed() < 2000)
-        QTest::qWait(5);
-    return holds();
+    return ItemsOf(list);
 }
 
 // Changes the disk from another thread, as another program would.
@@ -106,8 +92,8 @@ TEST(FileListLive, EachChangeLeavesTheListAsANewReadingWouldShowIt) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         Elsewhere(step.change);
-        EXPECT_TRUE(Eventually([&] { return Items(list) == step.listed; }));
-        EXPECT_EQ(Items(list), FreshReading(folder, mask));
+        EXPECT_TRUE(Eventually([&] { return ItemsOf(list) == step.listed; }));
+        EXPECT_EQ(ItemsOf(list), FreshReading(folder, mask));
     }
 }
 
@@ -160,5 +146,5 @@ TEST(FileListLive, AStormEndsExact) {
         QTest::qWait(5);
     storm.join();
     EXPECT_TRUE(
-        Eventually([&] { return Items(list) == FreshReading(folder, QStringLiteral("*.~??")); }));
+        Eventually([&] { return ItemsOf(list) == FreshReading(folder, QStringLiteral("*.~??")); }));
 }

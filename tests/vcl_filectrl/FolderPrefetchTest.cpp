@@ -5,17 +5,11 @@
 #include <filectrl/FolderPrefetch.h>
 
 #include "TempFolder.h"
+#include <ListItems.h>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::vector<std::string> Items(const TFileListBox& list) {
-    std::vector<std::string> items;
-    for (int i = 0; i < list.Count(); ++i)
-        items.push_back(list.Item(i));
-    return items;
-}
 
 using Names = std::vector<std::string>;
 
@@ -34,11 +28,11 @@ TEST(FolderPrefetch, ServesTheSameFolderUntilDropped) {
     TFileListBox list;
     list.SetMask("*.~??");
     list.SetDirectory(folder.Path());
-    EXPECT_EQ(Items(list), (Names{"A.~pa", "b.~pa"})) << "the reading done ahead";
+    EXPECT_EQ(ItemsOf(list), (Names{"A.~pa", "b.~pa"})) << "the reading done ahead";
 
     EndFolderPrefetch();
     list.Update();
-    EXPECT_EQ(Items(list), (Names{"A.~pa", "b.~pa", "late.~pa"}));
+    EXPECT_EQ(ItemsOf(list), (Names{"A.~pa", "b.~pa", "late.~pa"}));
 }
 
 TEST(FolderPrefetch, AnotherFolderIsReadFromTheDisk) {
@@ -51,7 +45,7 @@ TEST(FolderPrefetch, AnotherFolderIsReadFromTheDisk) {
     TFileListBox list;
     list.SetMask("*.~??");
     list.SetDirectory(other.Path());
-    EXPECT_EQ(Items(list), (Names{"x.~pa"}));
+    EXPECT_EQ(ItemsOf(list), (Names{"x.~pa"}));
     EndFolderPrefetch();
 }
 
