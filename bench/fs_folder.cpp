@@ -3,6 +3,7 @@
 // file); compare the latter with `find <folder> -type f -delete` on the
 // same number of files.
 
+#include <FolderEntries.h>
 #include <fs/DeleteFile.h>
 #include <fs/DirectorySearch.h>
 #include <fs/Folder.h>
@@ -49,7 +50,7 @@ void BM_ReadEntries(benchmark::State& state) {
     const TFolder folder = TFolder::Open(scratch.Path());
     std::vector<TDirEntry> entries;
     for (auto _ : state) {
-        folder.ReadEntries(entries);
+        ReadEntries(folder, entries);
         benchmark::DoNotOptimize(entries.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -1,6 +1,7 @@
 #include "DeletionOutcome.h"
 
 #include <DeepFolder.h>
+#include <FolderEntries.h>
 #include <TempFolder.h>
 #include <fs/DirectorySearch.h>
 #include <fs/Folder.h>
@@ -18,7 +19,7 @@ namespace {
 
 std::map<std::string, TEntryKind> KindsByName(const TFolder& folder) {
     std::vector<TDirEntry> entries;
-    EXPECT_TRUE(folder.ReadEntries(entries));
+    EXPECT_TRUE(ReadEntries(folder, entries));
     std::map<std::string, TEntryKind> kinds;
     for (const TDirEntry& entry : entries)
         EXPECT_TRUE(kinds.emplace(entry.Name, entry.Kind).second) << "twice: " << entry.Name;
@@ -132,7 +133,7 @@ TEST(Folder, ARemovedFolderReadsNothing) {
     temp.File("gone/new");
 
     std::vector<TDirEntry> entries;
-    folder.ReadEntries(entries);
+    ReadEntries(folder, entries);
     EXPECT_TRUE(entries.empty());
     TSearchRec search;
     EXPECT_NE(FindFirst(folder, TNamePattern::Mask("*"), faAnyFile, search), 0);
@@ -154,7 +155,7 @@ TEST(Folder, ReadErrorTellsWhyAFolderCannotBeRead) {
 
 TEST(Folder, NotOpenReadsNothingAndMovesItsDescriptor) {
     std::vector<TDirEntry> entries{{"left over", TEntryKind::File}};
-    EXPECT_FALSE(TFolder().ReadEntries(entries));
+    EXPECT_FALSE(ReadEntries(TFolder(), entries));
     EXPECT_TRUE(entries.empty());
 
     TempFolder temp;
@@ -162,7 +163,7 @@ TEST(Folder, NotOpenReadsNothingAndMovesItsDescriptor) {
     TFolder first = TFolder::Open(temp.Path());
     TFolder second = std::move(first);
     EXPECT_FALSE(first.IsOpen());
-    EXPECT_TRUE(second.ReadEntries(entries));
+    EXPECT_TRUE(ReadEntries(second, entries));
     EXPECT_EQ(entries.size(), 1u);
 }
 
@@ -173,7 +174,7 @@ TEST(Folder, ADeepFolderOpensAndReadsItsEntries) {
     const TFolder folder = TFolder::Open(deep.Path());
     ASSERT_TRUE(folder.IsOpen()) << folder.Error();
     std::vector<TDirEntry> entries;
-    ASSERT_TRUE(folder.ReadEntries(entries));
+    ASSERT_TRUE(ReadEntries(folder, entries));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Name, "a.~pa");
 }

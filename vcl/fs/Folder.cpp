@@ -142,16 +142,6 @@ bool TFolder::VisitEntries(const TEntryVisitor& visit) const {
     return stream.Error() == 0;
 }
 
-bool TFolder::ReadEntries(std::vector<TDirEntry>& entries) const {
-    entries.clear();
-    const bool read = VisitEntries([&entries](std::string_view name, TEntryKind kind) {
-        entries.push_back({RawName(name), kind});
-    });
-    if (!read)
-        entries.clear();
-    return read;
-}
-
 std::optional<TEntryKind> TFolder::KindOf(const RawName& name) const {
     struct stat status {};
     if (fd_ < 0 || !IsPlainEntryName(name) ||

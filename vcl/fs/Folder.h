@@ -21,11 +21,6 @@ enum class TEntryKind {
     Other,        // fifo, socket, device: the "system" entries
 };
 
-struct TDirEntry {
-    RawName Name;
-    TEntryKind Kind = TEntryKind::File;
-};
-
 class TFolder {
 public:
     TFolder() = default; // not open
@@ -50,20 +45,16 @@ public:
     dev_t Device() const { return device_; }
     ino_t Inode() const { return inode_; }
 
-    // Every entry except "." and "..", in the order the file system gives
-    // them; the kind comes from the directory entry, with a stat where the
-    // file system does not tell or the entry is a link. Returns false (and
-    // leaves `entries` empty) when the folder cannot be read.
-    bool ReadEntries(std::vector<TDirEntry>& entries) const;
-
-    // The same entries handed one at a time, the name valid during the call
-    // only, so that a large folder is read without a string per entry.
-    // Returns false when the folder cannot be read to its end: what was
-    // handed over by then is not the whole folder.
+    // Hands over every entry except "." and "..", one at a time, in the order
+    // the file system gives them; the name is valid during the call only, so
+    // that a large folder is read without a string per entry. The kind comes
+    // from the directory entry, with a stat where the file system does not
+    // tell or the entry is a link. Returns false when the folder cannot be
+    // read to its end: what was handed over by then is not the whole folder.
     using TEntryVisitor = std::function<void(std::string_view name, TEntryKind kind)>;
     bool VisitEntries(const TEntryVisitor& visit) const;
 
-    // The kind of the entry `name` now, as ReadEntries tells it; none when
+    // The kind of the entry `name` now, as VisitEntries tells it; none when
     // there is no such entry (or it cannot be asked).
     std::optional<TEntryKind> KindOf(const RawName& name) const;
 
