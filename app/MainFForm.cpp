@@ -88,7 +88,7 @@ void TForm1::BuildForm() {
 
     FileListBox = new TFileListBox(client);
     FileListBox->SetBounds(251, 74, 185, 153);
-    FileListBox->SetMask(QStringLiteral("*.~??"));
+    FileListBox->SetMask(StartMask());
     FileListBox->SetMultiSelect(true);
     FileListBox->SetShowGlyphs(true);
     FileListBox->SetItemHeight(16);

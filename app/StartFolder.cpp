@@ -8,8 +8,6 @@
 
 #include <cerrno>
 
-namespace {} // namespace
-
 void OpenStartFolder(TDirectoryListBox& tree) {
     RawName folder = CurrentDirectory();
     const int unnamed = errno;

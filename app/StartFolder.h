@@ -1,7 +1,15 @@
 #pragma once
-// Where the window opens: the process's current directory.
+// Where the window opens: the process's current directory, its file list
+// showing editor backups.
+
+#include <QString>
 
 class TDirectoryListBox;
+
+// The mask the file list opens with.
+inline QString StartMask() {
+    return QStringLiteral("*.~??");
+}
 
 // Opens `tree`, and so the file list and the drive selector that follow it,
 // on the process's current directory. When that folder cannot be shown

@@ -4,6 +4,7 @@
 #include "FolderArgument.h"
 #include "MainF.h"
 #include "SessionBus.h"
+#include "StartFolder.h"
 
 #include <Version.h>
 #include <core/Application.h>
@@ -46,14 +47,14 @@ int main(int argc, char** argv) {
     // taken its own.
     const bool withArguments = argc > 1;
     if (!withArguments)
-        PrefetchFolder(".");
+        PrefetchFolder(".", StartMask());
     ChooseScaleFactorRounding();
     ChooseDisplayPlatform();
     QApplication qtApplication(argc, argv);
     if (const std::string note = EnterFolderArgument(argc, argv); !note.empty())
         std::fprintf(stderr, "%s\n", note.c_str());
     if (withArguments)
-        PrefetchFolder(".");
+        PrefetchFolder(".", StartMask());
     DescribeProgram();
     TApplication application;
     application.SetTitle(QStringLiteral("Brivane"));

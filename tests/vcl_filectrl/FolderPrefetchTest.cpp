@@ -1,10 +1,12 @@
 // The folder read ahead at start-up: the tree and the list take that reading
 // for the same folder only, and read the disk once it is dropped.
 
+#include <filectrl/DirectoryListBox.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FolderPrefetch.h>
 
 #include "TempFolder.h"
+#include <Eventually.h>
 #include <ListItems.h>
 
 #include <gtest/gtest.h>
@@ -15,31 +17,43 @@ using Names = std::vector<std::string>;
 
 } // namespace
 
-TEST(FolderPrefetch, ServesTheSameFolderUntilDropped) {
+TEST(FolderPrefetch, ServesTheSameFolderUntilDroppedAndMissesNothingChangedSince) {
     TempFolder folder;
     folder.File("b.~pa");
     folder.File("A.~pa");
     folder.File(".hidden.~pa");
     folder.Folder("sub");
-    PrefetchFolder(folder.Path());
+    PrefetchFolder(folder.Path(), "*.~??");
     ASSERT_NE(PrefetchedScan(TFolder::Open(folder.Path())), nullptr); // read by now
     folder.File("late.~pa");
+    folder.Folder("later");
 
     TFileListBox list;
     list.SetMask("*.~??");
-    list.SetDirectory(folder.Path());
+    TDirectoryListBox tree;
+    tree.SetFileList(&list);
+    tree.SetDirectory(folder.Path());
     EXPECT_EQ(ItemsOf(list), (Names{"A.~pa", "b.~pa"})) << "the reading done ahead";
+    TFileListBox everything;
+    everything.SetMask("*.*");
+    everything.SetDirectory(folder.Path());
+    EXPECT_EQ(ItemsOf(everything), (Names{"A.~pa", "b.~pa"})) << "another mask, the same reading";
+    EXPECT_FALSE(PrefetchedListing(TFolder::Open(folder.Path()), "*.~??")) << "handed out once";
 
+    // The watches were set up before the reading: what changed since shows.
+    EXPECT_TRUE(Eventually([&] {
+        return ItemsOf(list) == Names{"A.~pa", "b.~pa", "late.~pa"};
+    })) << ItemsOf(list).size();
+    EXPECT_TRUE(Eventually([&] { return tree.ItemText(tree.Count() - 2) == "later"; }))
+        << "before sub";
     EndFolderPrefetch();
-    list.Update();
-    EXPECT_EQ(ItemsOf(list), (Names{"A.~pa", "b.~pa", "late.~pa"}));
 }
 
 TEST(FolderPrefetch, AnotherFolderIsReadFromTheDisk) {
     TempFolder prefetched;
     TempFolder other;
     other.File("x.~pa");
-    PrefetchFolder(prefetched.Path());
+    PrefetchFolder(prefetched.Path(), "*.~??");
     EXPECT_EQ(PrefetchedScan(TFolder::Open(other.Path())), nullptr);
 
     TFileListBox list;
@@ -51,7 +65,7 @@ TEST(FolderPrefetch, AnotherFolderIsReadFromTheDisk) {
 
 TEST(FolderPrefetch, AFolderThatCannotBeOpenedLeavesNothingAhead) {
     TempFolder folder;
-    PrefetchFolder(folder.PathOf("missing"));
+    PrefetchFolder(folder.PathOf("missing"), "*.~??");
     EXPECT_EQ(PrefetchedScan(TFolder::Open(folder.Path())), nullptr);
     EndFolderPrefetch();
 }

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 class TFileDescriptor {
 public:
     // Takes `fd`, which may be negative (an open that failed).
@@ -13,6 +15,12 @@ public:
     }
     TFileDescriptor(const TFileDescriptor&) = delete;
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    TFileDescriptor(TFileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    TFileDescriptor& operator=(TFileDescriptor&& other) noexcept {
+        if (this != &other)
+            Reset(std::exchange(other.fd_, -1));
+        return *this;
+    }
 
     int Get() const { return fd_; }
     // Closes the descriptor held, if any, and takes `fd` instead.
@@ -21,6 +29,8 @@ public:
             ::close(fd_);
         fd_ = fd;
     }
+    // Hands the descriptor over to the caller, who closes it.
+    int Release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;

@@ -91,8 +91,9 @@ void TDirectoryListBox::SetDirectory(const RawName& path) {
     if (canonical == directory_)
         return;
     directory_ = std::move(canonical);
-    ReadItems();
+    // Watched first, so that nothing created meanwhile is missed.
     WatchDirectory();
+    ReadItems();
     if (fileList_)
         fileList_->SetDirectory(directory_);
     emit DirectoryChanged();
@@ -197,7 +198,9 @@ void TDirectoryListBox::WatchDirectory() {
     directoryFd_.Reset(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (directoryFd_.Get() < 0)
         return;
-    watch_ = new TFolderWatch(directoryFd_.Get(), this);
+    std::optional<TFolderWatchSetup> prefetched = PrefetchedWatch(directoryFd_.Get());
+    watch_ = prefetched ? new TFolderWatch(std::move(*prefetched), this)
+                        : new TFolderWatch(directoryFd_.Get(), this);
     connect(watch_, &TFolderWatch::Changed, this, &TDirectoryListBox::FolderChanged);
 }
 

@@ -2,6 +2,7 @@
 
 #include "FileListContents.h"
 #include "FileListOrder.h"
+#include "FolderPrefetch.h"
 
 #include <base/Exception.h>
 
@@ -47,7 +48,9 @@ void TFileListBox::WatchFolder() {
     }
     if (!folder_.IsOpen())
         return;
-    watch_ = new TFolderWatch(folder_.Fd(), this);
+    std::optional<TFolderWatchSetup> prefetched = PrefetchedWatch(folder_.Fd());
+    watch_ = prefetched ? new TFolderWatch(std::move(*prefetched), this)
+                        : new TFolderWatch(folder_.Fd(), this);
     connect(watch_, &TFolderWatch::Changed, this, &TFileListBox::FolderChanged);
 }
 

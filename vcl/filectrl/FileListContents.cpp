@@ -52,6 +52,8 @@ bool IsListableFile(const TFolder& folder, const RawName& name) {
 TFileListNames ListFiles(const TFolder& folder, const QString& mask) {
     if (!folder.IsOpen() || TMask(ToRawName(mask)).Patterns().empty())
         return {};
+    if (std::optional<TFileListNames> listed = PrefetchedListing(folder, mask))
+        return std::move(*listed);
     if (const std::shared_ptr<const TFolderScan> prefetched = PrefetchedScan(folder))
         return ListFiles(*prefetched, mask);
     return ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders), mask);

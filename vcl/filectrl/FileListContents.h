@@ -27,6 +27,6 @@ std::optional<std::size_t> ListingPattern(const TMask& mask, std::string_view na
 // name), the mask aside.
 bool IsListableFile(const TFolder& folder, const RawName& name);
 
-// Reads `folder` (or takes the reading done ahead of it, FolderPrefetch.h)
-// and lists it.
+// Reads `folder` and lists it, or takes the reading or the listing done
+// ahead of it (FolderPrefetch.h).
 TFileListNames ListFiles(const TFolder& folder, const QString& mask);

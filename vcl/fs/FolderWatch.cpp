@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,8 +25,8 @@ constexpr uint32_t WatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MO
 // them, and also comes alone when the kernel drops the watch on its own.
 constexpr uint32_t GoneEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 
-int initFault = 0;
-int addWatchFault = 0;
+std::atomic<int> initFault = 0;
+std::atomic<int> addWatchFault = 0;
 
 int InotifyInit() {
     if (initFault != 0) {
@@ -65,18 +66,17 @@ int pauses = 0;
 
 } // namespace
 
-TFolderWatch::TFolderWatch(int folderFd, QObject* parent)
-    : QObject(parent), folder_(::fcntl(folderFd, F_DUPFD_CLOEXEC, 0)) {
-    Watches().push_back(this);
-    inotifyFd_ = InotifyInit();
-    if (inotifyFd_ < 0) {
-        const int error = errno;
-        if (error == EMFILE || error == ENFILE || error == ENOMEM)
-            NoteNoLiveUpdates("no inotify instance left (fs.inotify.max_user_instances)", error);
+TFolderWatchSetup::TFolderWatchSetup(int folderFd)
+    : folder_(::fcntl(folderFd, F_DUPFD_CLOEXEC, 0)) {
+    inotify_.Reset(InotifyInit());
+    if (inotify_.Get() < 0) {
+        error_ = errno;
+        if (error_ == EMFILE || error_ == ENFILE || error_ == ENOMEM)
+            refusal_ = "no inotify instance left (fs.inotify.max_user_instances)";
         return;
     }
-    watch_ = InotifyAddWatch(inotifyFd_, folderFd, WatchedEvents);
-    int error = watch_ < 0 ? errno : 0;
+    watch_ = InotifyAddWatch(inotify_.Get(), folderFd, WatchedEvents);
+    error_ = watch_ < 0 ? errno : 0;
     // The folder above tells when a folder that is still open is removed; "/"
     // has none.
     const TFileDescriptor above(::openat(folderFd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -87,15 +87,26 @@ TFolderWatch::TFolderWatch(int folderFd, QObject* parent)
         ::fstat(above.Get(), &aboveStatus) != 0 ||
         (folderStatus.st_dev == aboveStatus.st_dev && folderStatus.st_ino == aboveStatus.st_ino);
     if (watch_ >= 0 && !noneAbove) {
-        parentWatch_ = InotifyAddWatch(inotifyFd_, above.Get(), IN_DELETE | IN_ONLYDIR);
+        parentWatch_ = InotifyAddWatch(inotify_.Get(), above.Get(), IN_DELETE | IN_ONLYDIR);
         if (parentWatch_ < 0) {
-            error = errno;
+            error_ = errno;
             watch_ = -1;
         }
     }
+    if (watch_ < 0 && (error_ == ENOSPC || error_ == ENOMEM))
+        refusal_ = "no inotify watch left (fs.inotify.max_user_watches)";
+}
+
+TFolderWatch::TFolderWatch(int folderFd, QObject* parent)
+    : TFolderWatch(TFolderWatchSetup(folderFd), parent) {}
+
+TFolderWatch::TFolderWatch(TFolderWatchSetup setup, QObject* parent)
+    : QObject(parent), folder_(std::move(setup.folder_)), inotifyFd_(setup.inotify_.Release()),
+      watch_(setup.watch_), parentWatch_(setup.parentWatch_) {
+    Watches().push_back(this);
+    if (setup.refusal_)
+        NoteNoLiveUpdates(setup.refusal_, setup.error_);
     if (watch_ < 0) {
-        if (error == ENOSPC || error == ENOMEM)
-            NoteNoLiveUpdates("no inotify watch left (fs.inotify.max_user_watches)", error);
         StopWatching();
         return;
     }

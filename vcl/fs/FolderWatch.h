@@ -49,6 +49,29 @@ struct TFolderChanges {
 };
 Q_DECLARE_METATYPE(TFolderChanges)
 
+// The kernel's side of a folder watch: the inotify instance and its two
+// watches, made without Qt and on any thread, so that a folder can be
+// watched from before it is first read: whatever changes after that is then
+// told. A TFolderWatch takes it over, on the thread that runs the event
+// loop; one that is never taken over closes what it holds.
+class TFolderWatchSetup {
+public:
+    explicit TFolderWatchSetup(int folderFd);
+    TFolderWatchSetup(TFolderWatchSetup&&) noexcept = default;
+    TFolderWatchSetup& operator=(TFolderWatchSetup&&) noexcept = default;
+
+private:
+    friend class TFolderWatch;
+
+    TFileDescriptor folder_;
+    TFileDescriptor inotify_{-1};
+    int watch_ = -1;
+    int parentWatch_ = -1; // none for "/"
+    // Why the kernel refused, told once taken over; null when it did not.
+    const char* refusal_ = nullptr;
+    int error_ = 0;
+};
+
 class TFolderWatch : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +87,8 @@ public:
     // included) stands for, whatever its path is or becomes; keeps a
     // descriptor of its own.
     explicit TFolderWatch(int folderFd, QObject* parent = nullptr);
+    // Takes over a watch set up beforehand.
+    explicit TFolderWatch(TFolderWatchSetup setup, QObject* parent = nullptr);
     ~TFolderWatch() override;
     TFolderWatch(const TFolderWatch&) = delete;
     TFolderWatch& operator=(const TFolderWatch&) = delete;
