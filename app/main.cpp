@@ -3,6 +3,7 @@
 
 #include "FolderArgument.h"
 #include "MainF.h"
+#include "ProgramIcon.h"
 #include "SessionBus.h"
 #include "StartFolder.h"
 
@@ -12,7 +13,6 @@
 #include <filectrl/FolderPrefetch.h>
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <string>
@@ -25,7 +25,7 @@ void DescribeProgram() {
     QCoreApplication::setApplicationName(QString::fromUtf8(BrivaneVersion::InternalName));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(BrivaneVersion::Version));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(BrivaneVersion::DesktopId));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brivane/brivane.png")));
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 // The window is laid out in pixels, with pixel-art pictures and a background
