@@ -39,6 +39,10 @@ TEST(Wildcard, StarAndQuestionMark) {
         {"a**b", "aXYb", true},
         {"*", "x", true},
         {"*.bak", "x.bak.old", false},
+        {"ab*ba", "aba", false}, // what precedes the last star and what follows never overlap
+        {"ab*ba", "abba", true},
+        {"a*?", "a", false},
+        {"*?\xC3\xA9", "x\xC3\x89", true}, // the end, by characters: "?" and "é" against "xÉ"
         {"my file.*", "my file.doc", true},
     });
 }

@@ -32,6 +32,23 @@ char32_t NextFolded(std::string_view text, std::size_t& pos) {
 template <class TChar>
 bool MatchFolded(std::basic_string_view<TChar> pattern, std::basic_string_view<TChar> name) {
     constexpr auto none = std::basic_string_view<TChar>::npos;
+    // What follows the last star takes exactly the name's last characters,
+    // one for one: checked first, it settles most names at once ("*.bak").
+    if (const std::size_t lastStar = pattern.rfind(TChar(kAnyRun)); lastStar != none) {
+        const std::size_t tail = pattern.size() - lastStar - 1;
+        if (name.size() < tail)
+            return false;
+        const std::size_t nameTail = name.size() - tail;
+        for (std::size_t i = 0; i < tail; ++i) {
+            const TChar wanted = pattern[lastStar + 1 + i];
+            if (wanted != TChar(kAnyOne) && wanted != name[nameTail + i])
+                return false;
+        }
+        pattern = pattern.substr(0, lastStar + 1);
+        name = name.substr(0, nameTail);
+        if (lastStar == 0)
+            return true; // a lone star takes the rest, whatever it is
+    }
     std::size_t p = 0, n = 0;
     std::size_t afterStar = none, starTook = 0;
     while (n < name.size()) {
