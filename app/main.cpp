@@ -60,8 +60,10 @@ int main(int argc, char** argv) {
     application.SetTitle(QStringLiteral("Brivane"));
     application.SetHelpFile(QStringLiteral("Brivane.hlp"));
     TForm1 form;
+    // The window has taken the read-ahead: what it did not share with the
+    // list goes before showing, where the list lays out its rows.
+    EndFolderPrefetch();
     application.SetMainForm(&form);
     form.show();
-    EndFolderPrefetch();
     return application.Run();
 }
