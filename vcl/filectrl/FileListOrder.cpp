@@ -90,78 +90,148 @@ private:
     TPackedNames keys_;
 };
 
-// Sorts by key with a three-way radix quicksort: each step partitions on one
-// byte of the keys (ASCII capitals lowered, 0 past the end: no key holds a
-// zero byte) and only the equal part goes on to the next byte. Names that
-// share a long start, as "file000001" to "file100000" do, are then compared
-// once per byte position rather than from their first byte at every
-// comparison.
+// Sorts by key with a three-way radix quicksort on eight bytes at a time:
+// each step partitions on the eight key bytes at the current depth (ASCII
+// capitals lowered, 0 past the end: no key holds a zero byte), read once per
+// name into an array beside the order, so that the partitions run through
+// two arrays in memory order rather than through the names; only the equal
+// part goes on to the next eight bytes. Names that share a long start, as
+// "file000001" to "file100000" do, are then compared once per eight byte
+// positions rather than from their first byte at every comparison.
 class TKeySort {
 public:
     TKeySort(const TPackedNames& names, const std::vector<TKeyKind>& kinds,
-             const TFoldedKeys& folded)
-        : names_(names), kinds_(kinds), folded_(folded) {}
+             const TFoldedKeys& folded, std::vector<std::uint32_t>& order)
+        : names_(names), kinds_(kinds), folded_(folded), order_(order), chunks_(order.size()) {}
 
-    // Sorts [begin, end), whose keys agree on their first `depth` bytes.
-    void Sort(std::uint32_t* begin, std::uint32_t* end, std::size_t depth, int nesting = 0) {
+    void Sort() { Sort(0, order_.size(), 0, 0, false); }
+
+private:
+    static constexpr std::size_t kSmall = 16;
+    static constexpr int kMostNesting = 64;
+    static constexpr std::size_t kChunkBytes = sizeof(std::uint64_t);
+
+    // Sorts the order's [begin, end), whose keys agree on their first `depth`
+    // bytes; `loaded` when their chunks at that depth are read already.
+    void Sort(std::size_t begin, std::size_t end, std::size_t depth, int nesting, bool loaded) {
         // Small parts, and parts of names made to nest the partitions deeply,
         // are finished by comparisons: the stack stays shallow.
         while (end - begin > kSmall && nesting < kMostNesting) {
-            const unsigned char pivot = ByteAt(begin[(end - begin) / 2], depth);
+            if (!loaded) {
+                for (std::size_t i = begin; i < end; ++i)
+                    chunks_[i] = ChunkAt(order_[i], depth);
+            }
+            const std::uint64_t pivot = chunks_[begin + (end - begin) / 2];
             // [begin, less) < pivot, [less, i) == pivot, [greater, end) > pivot.
-            std::uint32_t* less = begin;
-            std::uint32_t* i = begin;
-            std::uint32_t* greater = end;
+            std::size_t less = begin;
+            std::size_t i = begin;
+            std::size_t greater = end;
             while (i < greater) {
-                const unsigned char byte = ByteAt(*i, depth);
-                if (byte < pivot)
-                    std::swap(*less++, *i++);
-                else if (byte > pivot)
-                    std::swap(*i, *--greater);
+                const std::uint64_t chunk = chunks_[i];
+                if (chunk < pivot)
+                    Swap(less++, i++);
+                else if (chunk > pivot)
+                    Swap(i, --greater);
                 else
                     ++i;
             }
-            Sort(begin, less, depth, nesting + 1);
-            Sort(greater, end, depth, nesting + 1);
-            if (pivot == 0) { // keys equal to their end: the bytes decide
+            Sort(begin, less, depth, nesting + 1, true);
+            Sort(greater, end, depth, nesting + 1, true);
+            if (EndsWithin(pivot)) { // keys equal to their end: the bytes decide
                 SortByName(less, greater);
                 return;
             }
             begin = less;
             end = greater;
-            ++depth;
+            depth += kChunkBytes;
+            loaded = false;
         }
-        std::sort(begin, end, [&](std::uint32_t a, std::uint32_t b) {
-            const std::string_view keyA = KeyOf(a);
-            const std::string_view keyB = KeyOf(b);
-            const int byKey = CompareLowered(keyA.substr(std::min(depth, keyA.size())),
-                                             keyB.substr(std::min(depth, keyB.size())));
-            if (byKey != 0)
-                return byKey < 0;
-            return names_[a] < names_[b]; // char_traits<char> compares bytes as unsigned
-        });
+        if (!loaded) {
+            for (std::size_t i = begin; i < end; ++i)
+                chunks_[i] = ChunkAt(order_[i], depth);
+        }
+        if (end - begin <= kSmall) {
+            InsertionSort(begin, end, depth);
+            return;
+        }
+        std::sort(order_.begin() + static_cast<std::ptrdiff_t>(begin),
+                  order_.begin() + static_cast<std::ptrdiff_t>(end),
+                  [&](std::uint32_t a, std::uint32_t b) {
+                      return Before(ChunkAt(a, depth), a, ChunkAt(b, depth), b, depth);
+                  });
     }
 
-private:
-    static constexpr std::ptrdiff_t kSmall = 16;
-    static constexpr int kMostNesting = 64;
+    // Sorts a small part whose chunks at `depth` are read, by its chunks
+    // first: they mostly decide alone.
+    void InsertionSort(std::size_t begin, std::size_t end, std::size_t depth) {
+        for (std::size_t i = begin + 1; i < end; ++i) {
+            const std::uint64_t chunk = chunks_[i];
+            const std::uint32_t index = order_[i];
+            std::size_t j = i;
+            for (; j > begin && Before(chunk, index, chunks_[j - 1], order_[j - 1], depth); --j) {
+                chunks_[j] = chunks_[j - 1];
+                order_[j] = order_[j - 1];
+            }
+            chunks_[j] = chunk;
+            order_[j] = index;
+        }
+    }
+
+    // Whether name `a` comes before name `b`, given their keys agree on their
+    // first `depth` bytes and their chunks there.
+    bool Before(std::uint64_t chunkA, std::uint32_t a, std::uint64_t chunkB, std::uint32_t b,
+                std::size_t depth) const {
+        if (chunkA != chunkB)
+            return chunkA < chunkB;
+        if (!EndsWithin(chunkA)) {
+            const std::size_t next = depth + kChunkBytes;
+            const std::string_view keyA = KeyOf(a);
+            const std::string_view keyB = KeyOf(b);
+            const int byKey = CompareLowered(keyA.substr(std::min(next, keyA.size())),
+                                             keyB.substr(std::min(next, keyB.size())));
+            if (byKey != 0)
+                return byKey < 0;
+        }
+        return names_[a] < names_[b]; // char_traits<char> compares bytes as unsigned
+    }
 
     std::string_view KeyOf(std::uint32_t i) const {
         return kinds_[i] == TKeyKind::FoldedUnicode ? folded_.Of(i) : names_[i];
     }
-    unsigned char ByteAt(std::uint32_t i, std::size_t depth) const {
+    // The key's bytes from `depth` on, first byte highest: chunks order as
+    // the bytes do.
+    std::uint64_t ChunkAt(std::uint32_t i, std::size_t depth) const {
         const std::string_view key = KeyOf(i);
-        return depth < key.size() ? LowerAscii[static_cast<unsigned char>(key[depth])] : 0;
+        std::uint64_t chunk = 0;
+        for (std::size_t k = depth; k < depth + kChunkBytes; ++k)
+            chunk =
+                chunk << 8 | (k < key.size() ? LowerAscii[static_cast<unsigned char>(key[k])] : 0u);
+        return chunk;
     }
-    void SortByName(std::uint32_t* begin, std::uint32_t* end) const {
+    // Whether keys of that chunk end within it (a zero byte).
+    static bool EndsWithin(std::uint64_t chunk) {
+        for (std::size_t k = 0; k < kChunkBytes; ++k, chunk >>= 8) {
+            if ((chunk & 0xFF) == 0)
+                return true;
+        }
+        return false;
+    }
+    void Swap(std::size_t a, std::size_t b) {
+        std::swap(order_[a], order_[b]);
+        std::swap(chunks_[a], chunks_[b]);
+    }
+    void SortByName(std::size_t begin, std::size_t end) {
         // char_traits<char> compares bytes as unsigned
-        std::sort(begin, end,
+        std::sort(order_.begin() + static_cast<std::ptrdiff_t>(begin),
+                  order_.begin() + static_cast<std::ptrdiff_t>(end),
                   [&](std::uint32_t a, std::uint32_t b) { return names_[a] < names_[b]; });
     }
 
     const TPackedNames& names_;
     const std::vector<TKeyKind>& kinds_;
     const TFoldedKeys& folded_;
+    std::vector<std::uint32_t>& order_;
+    std::vector<std::uint64_t> chunks_;
 };
 
 } // namespace
@@ -177,7 +247,7 @@ std::vector<std::uint32_t> ListOrder(const TPackedNames& names) {
     }
     std::vector<std::uint32_t> order(count);
     std::iota(order.begin(), order.end(), 0u);
-    TKeySort(names, kinds, folded).Sort(order.data(), order.data() + count, 0);
+    TKeySort(names, kinds, folded, order).Sort();
     return order;
 }
 
