@@ -5,6 +5,7 @@
 #include <base/Exception.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FileListGlyphs.h>
+#include <filectrl/FileListOrder.h>
 #include <fs/Wildcard.h>
 
 #include "TempFolder.h"
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,6 +90,29 @@ TEST(FileListContents, OrderAgreesWithCompareNamesOnLongSharedStarts) {
     ASSERT_EQ(listed.size(), made.size());
     for (std::size_t i = 1; i < listed.size(); ++i)
         EXPECT_LT(CompareNames(listed[i - 1], listed[i]), 0) << i;
+}
+
+TEST(FileListContents, OrderAgreesWithCompareNamesAcrossEveryKeyLength) {
+    // Many names of every length up to three times the eight bytes the sort
+    // reads at once, most sharing their start, so that ties fall on either
+    // side of each boundary; ordered in memory, without a folder.
+    std::mt19937 random(13);
+    const std::vector<std::string> pieces = {"a",        "A",    "b", "\xC3\xA9",
+                                             "\xC3\x89", "\xff", "0", "."};
+    std::set<std::string> made;
+    while (made.size() < 20000) {
+        std::string name = random() % 2 != 0 ? "shared_" : "";
+        const int length = static_cast<int>(random() % 25);
+        for (int i = 0; i < length; ++i)
+            name += pieces[random() % pieces.size()];
+        if (!name.empty())
+            made.insert(name);
+    }
+    std::vector<std::string_view> names(made.begin(), made.end());
+    std::shuffle(names.begin(), names.end(), random);
+    SortNames(names);
+    for (std::size_t i = 1; i < names.size(); ++i)
+        ASSERT_LT(CompareNames(names[i - 1], names[i]), 0) << i;
 }
 
 TEST(FileListContents, ShowsFilesAndLinksToFilesOnly) {
