@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <malloc.h>
+#include <memory>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -113,6 +114,38 @@ void BM_ListOrderNumbered(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * FileCount);
 }
 
+// Laying out the rows of a shown list of 100,000 files, as showing the
+// window does.
+void BM_LayOutShownList(benchmark::State& state) {
+    TFileListBox list;
+    list.SetShowGlyphs(true);
+    list.SetItemHeight(16);
+    list.SetDirectory(SharedFolder().Path());
+    list.resize(185, 153);
+    list.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        list.doItemsLayout();
+    state.counters["items"] = list.Count();
+}
+
+// The same, the first time: a list just read, shown.
+void BM_ShowReadList(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<TFileListBox>();
+        list->SetShowGlyphs(true);
+        list->SetItemHeight(16);
+        list->SetDirectory(SharedFolder().Path());
+        list->resize(185, 153);
+        state.ResumeTiming();
+        list->show();
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_PaintShownList(benchmark::State& state) {
     TFileListBox list;
     list.SetShowGlyphs(true);
@@ -135,4 +168,6 @@ BENCHMARK(BM_ReadOneInTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTwoPatterns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListOrderNumbered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutShownList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowReadList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintShownList)->Unit(benchmark::kMicrosecond);
