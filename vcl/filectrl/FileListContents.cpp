@@ -9,24 +9,22 @@ TFileListNames ListFiles(const TFolderScan& scan, const QString& mask) {
     const TMask patterns(ToRawName(mask));
     const TPackedNames& files = *scan.Files();
     const std::vector<std::uint32_t>& order = scan.FileOrder();
+    const auto count = static_cast<std::uint32_t>(files.Size());
     std::vector<std::uint32_t> rows;
     rows.reserve(order.size());
-    if (patterns.Patterns().size() == 1) {
-        const TWildcard& pattern = patterns.Patterns().front();
+    // A name listed under an earlier pattern is not a candidate for the
+    // later ones.
+    std::vector<bool> listed(count);
+    std::vector<bool> matches(count);
+    for (const TWildcard& pattern : patterns.Patterns()) {
+        // Matched in the order the names lie in memory: in the list's order,
+        // each name would be a reach into another part of the memory.
+        for (std::uint32_t index = 0; index < count; ++index)
+            matches[index] = !listed[index] && pattern.Matches(files[index]);
         for (const std::uint32_t index : order) {
-            if (pattern.Matches(files[index]))
+            if (matches[index]) {
+                listed[index] = true;
                 rows.push_back(index);
-        }
-    } else {
-        // A name listed under an earlier pattern is not a candidate for the
-        // later ones.
-        std::vector<bool> listed(files.Size());
-        for (const TWildcard& pattern : patterns.Patterns()) {
-            for (const std::uint32_t index : order) {
-                if (!listed[index] && pattern.Matches(files[index])) {
-                    listed[index] = true;
-                    rows.push_back(index);
-                }
             }
         }
     }
