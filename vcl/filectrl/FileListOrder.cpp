@@ -117,10 +117,8 @@ private:
         // Small parts, and parts of names made to nest the partitions deeply,
         // are finished by comparisons: the stack stays shallow.
         while (end - begin > kSmall && nesting < kMostNesting) {
-            if (!loaded) {
-                for (std::size_t i = begin; i < end; ++i)
-                    chunks_[i] = ChunkAt(order_[i], depth);
-            }
+            if (!loaded)
+                LoadChunks(begin, end, depth);
             const std::uint64_t pivot = chunks_[begin + (end - begin) / 2];
             // [begin, less) < pivot, [less, i) == pivot, [greater, end) > pivot.
             std::size_t less = begin;
@@ -146,10 +144,8 @@ private:
             depth += kChunkBytes;
             loaded = false;
         }
-        if (!loaded) {
-            for (std::size_t i = begin; i < end; ++i)
-                chunks_[i] = ChunkAt(order_[i], depth);
-        }
+        if (!loaded)
+            LoadChunks(begin, end, depth);
         if (end - begin <= kSmall) {
             InsertionSort(begin, end, depth);
             return;
@@ -159,6 +155,18 @@ private:
                   [&](std::uint32_t a, std::uint32_t b) {
                       return Before(ChunkAt(a, depth), a, ChunkAt(b, depth), b, depth);
                   });
+    }
+
+    // Reads the chunks of [begin, end) at `depth`. Past the first bytes the
+    // names are reached in no order the memory likes: each read is asked
+    // for a few names ahead, so that they arrive together.
+    void LoadChunks(std::size_t begin, std::size_t end, std::size_t depth) {
+        constexpr std::size_t ahead = 8;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (depth > 0 && i + ahead < end)
+                __builtin_prefetch(KeyOf(order_[i + ahead]).data() + depth);
+            chunks_[i] = ChunkAt(order_[i], depth);
+        }
     }
 
     // Sorts a small part whose chunks at `depth` are read, by its chunks
