@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -15,8 +17,17 @@ namespace {
 enum class TKeyKind : std::uint8_t { Ascii, FoldedUnicode };
 
 TKeyKind KindOf(std::string_view name) {
-    for (const char c : name) {
-        if (static_cast<unsigned char>(c) >= 0x80)
+    // Eight bytes at a time: a byte beyond ASCII has its high bit set.
+    constexpr std::uint64_t highBits = 0x8080'8080'8080'8080u;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= name.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + i, sizeof word);
+        if ((word & highBits) != 0)
+            return TKeyKind::FoldedUnicode;
+    }
+    for (; i < name.size(); ++i) {
+        if (static_cast<unsigned char>(name[i]) >= 0x80)
             return TKeyKind::FoldedUnicode;
     }
     return TKeyKind::Ascii;
@@ -102,7 +113,8 @@ class TKeySort {
 public:
     TKeySort(const TPackedNames& names, const std::vector<TKeyKind>& kinds,
              const TFoldedKeys& folded, std::vector<std::uint32_t>& order)
-        : names_(names), kinds_(kinds), folded_(folded), order_(order), chunks_(order.size()) {}
+        : names_(names), kinds_(kinds), folded_(folded), order_(order),
+          chunks_(std::make_unique_for_overwrite<std::uint64_t[]>(order.size())) {}
 
     void Sort() { Sort(0, order_.size(), 0, 0, false); }
 
@@ -239,7 +251,7 @@ private:
     const std::vector<TKeyKind>& kinds_;
     const TFoldedKeys& folded_;
     std::vector<std::uint32_t>& order_;
-    std::vector<std::uint64_t> chunks_;
+    std::unique_ptr<std::uint64_t[]> chunks_; // each read before it is used
 };
 
 } // namespace
