@@ -1,5 +1,7 @@
 #include "Paths.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +15,13 @@ std::string WorkingDirectory() {
         buffer.resize(buffer.size() * 2);
     }
     return buffer.c_str();
+}
+
+WorkingDirectoryKept::WorkingDirectoryKept() : path_(WorkingDirectory()) {}
+
+WorkingDirectoryKept::~WorkingDirectoryKept() {
+    if (::chdir(path_.c_str()) != 0)
+        ADD_FAILURE() << "cannot go back to " << path_;
 }
 
 std::string RealPath(const std::string& path) {

@@ -2,6 +2,7 @@
 // unmounted, its list closed. The mounts are made in a mount namespace of the
 // test's own, so the machine never sees them.
 
+#include "Paths.h"
 #include "TempFolder.h"
 #include <Eventually.h>
 
@@ -27,7 +28,6 @@ bool Lists(const TDriveComboBox& box, const std::string& mountPoint) {
                        [&](const TVolume& volume) { return volume.MountPoint == mountPoint; });
 }
 
-// Lets the event loop run until `holds` does, two seconds at most.
 TEST(DriveSelectorMounts, AVolumeMountedOrUnmountedElsewhereComesAndGoesAtOnce) {
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
         GTEST_SKIP() << "no mount namespace of our own here";
@@ -48,6 +48,7 @@ TEST(DriveSelectorMounts, AVolumeMountedOrUnmountedElsewhereComesAndGoesAtOnce) 
 TEST(DriveSelectorMounts, AVolumeUnmountedUnderTheTreeTakesTheTreeAboveIt) {
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr))
         GTEST_SKIP() << "no mount namespace of our own here";
+    const WorkingDirectoryKept workingDirectory;
     TempFolder folder;
     folder.Folder("stick");
     const std::string stick = folder.PathOf("stick");

@@ -60,11 +60,7 @@ TEST(VolumeGlyph, EachKindHasAPictureOfItsOwn) {
 // Keeps the process's current directory as a test found it.
 class CurrentDirectoryKept : public ::testing::Test {
 protected:
-    ~CurrentDirectoryKept() override {
-        if (::chdir(startDirectory_.c_str()) != 0)
-            ADD_FAILURE() << "cannot go back to " << startDirectory_;
-    }
-    std::string startDirectory_ = WorkingDirectory();
+    const WorkingDirectoryKept workingDirectory_;
 };
 
 using RealVolumes = CurrentDirectoryKept;

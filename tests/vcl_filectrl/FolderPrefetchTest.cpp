@@ -5,6 +5,7 @@
 #include <filectrl/FileListBox.h>
 #include <filectrl/FolderPrefetch.h>
 
+#include "Paths.h"
 #include "TempFolder.h"
 #include <Eventually.h>
 #include <ListItems.h>
@@ -30,6 +31,7 @@ TEST(FolderPrefetch, ServesTheSameFolderUntilDroppedAndMissesNothingChangedSince
 
     TFileListBox list;
     list.SetMask("*.~??");
+    const WorkingDirectoryKept workingDirectory;
     TDirectoryListBox tree;
     tree.SetFileList(&list);
     tree.SetDirectory(folder.Path());
