@@ -10,7 +10,10 @@
 # With the figures, the memory per listed entry above the empty folder, and
 # for a million how the cost grew against n log n.
 # The window maps once the list holds every matching name, sorted.
-# Usage: [LARGE=1] bench/start_time.sh [BUILD_DIR] [RUNS]
+# With SESSION_BUS=1 both programs run under a D-Bus session of their own, as
+# on a desktop: without one, Qt's accessibility bridge, which the first label
+# wakes, first tries to start a bus.
+# Usage: [LARGE=1] [SESSION_BUS=1] bench/start_time.sh [BUILD_DIR] [RUNS]
 #   (BUILD_DIR defaults to build-bench, RUNS to 9)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +24,10 @@ for binary in least_qt_program Brivane map_time; do
         { echo "missing $build/bin/$binary: cmake --build $build --target Brivane least_qt_program map_time" >&2; exit 1; }
 done
 
+if [ -n "${SESSION_BUS:-}" ] && [ -z "${INSIDE_SESSION_BUS:-}" ]; then
+    export INSIDE_SESSION_BUS=1
+    exec dbus-run-session -- "$0" "$build" "$runs"
+fi
 if [ -z "${INSIDE_XVFB:-}" ]; then
     export INSIDE_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
