@@ -26,6 +26,30 @@
 
 namespace {
 
+// `count` different names, each one of `starts` followed by `fewest` to
+// `most` of `pieces`, drawn at random.
+std::set<std::string> RandomNames(std::mt19937& random, std::size_t count,
+                                  const std::vector<std::string>& starts,
+                                  const std::vector<std::string>& pieces, int fewest, int most) {
+    std::set<std::string> names;
+    while (names.size() < count) {
+        std::string name = starts[random() % starts.size()];
+        const int length =
+            fewest + static_cast<int>(random() % static_cast<unsigned>(most - fewest + 1));
+        for (int i = 0; i < length; ++i)
+            name += pieces[random() % pieces.size()];
+        if (!name.empty())
+            names.insert(std::move(name));
+    }
+    return names;
+}
+
+// Each name comes strictly before the next in the order CompareNames defines.
+void ExpectInTheReferenceOrder(const std::vector<std::string_view>& names) {
+    for (std::size_t i = 1; i < names.size(); ++i)
+        ASSERT_LT(CompareNames(names[i - 1], names[i]), 0) << i;
+}
+
 std::vector<std::string> Listed(const TempFolder& folder, const QString& mask) {
     TFileListBox list;
     list.SetMask(mask);
@@ -50,21 +74,14 @@ TEST(FileListContents, OrderAgreesWithCompareNamesOnAwkwardNames) {
     // quick sort must give exactly the order CompareNames defines.
     TempFolder folder;
     std::mt19937 random(7);
-    const std::vector<std::string> pieces = {"a", "A", "é", "É", "z", "\xff", "\xfe", "ß",
-                                             "1", "_", "~", "Σ", "σ", "\xc3", "ς"};
-    std::set<std::string> made;
-    while (made.size() < 300) {
-        std::string name = "n";
-        const int length = 1 + static_cast<int>(random() % 4);
-        for (int i = 0; i < length; ++i)
-            name += pieces[random() % pieces.size()];
-        if (made.insert(name).second)
-            folder.File(name);
-    }
+    const std::set<std::string> made = RandomNames(
+        random, 300, {"n"},
+        {"a", "A", "é", "É", "z", "\xff", "\xfe", "ß", "1", "_", "~", "Σ", "σ", "\xc3", "ς"}, 1, 4);
+    for (const std::string& name : made)
+        folder.File(name);
     const Names listed = Listed(folder, "*.*");
     ASSERT_EQ(listed.size(), made.size());
-    for (std::size_t i = 1; i < listed.size(); ++i)
-        EXPECT_LT(CompareNames(listed[i - 1], listed[i]), 0) << i;
+    ExpectInTheReferenceOrder({listed.begin(), listed.end()});
 }
 
 TEST(FileListContents, OrderAgreesWithCompareNamesOnLongSharedStarts) {
@@ -73,23 +90,14 @@ TEST(FileListContents, OrderAgreesWithCompareNamesOnLongSharedStarts) {
     // partitions byte after byte.
     TempFolder folder;
     std::mt19937 random(11);
-    const std::vector<std::string> starts = {"report_2", "Report_2", "REPORT_2", "r\xC3\xA9port_",
-                                             "report_"};
-    const std::vector<std::string> pieces = {"",  "a", "A", "\xC3\xA9", "\xC3\x89", "\xff",
-                                             "0", "1", "9", "_",        ".",        "~"};
-    std::set<std::string> made;
-    while (made.size() < 1500) {
-        std::string name = starts[random() % starts.size()];
-        const int length = static_cast<int>(random() % 6);
-        for (int i = 0; i < length; ++i)
-            name += pieces[random() % pieces.size()];
-        if (made.insert(name).second)
-            folder.File(name);
-    }
+    const std::set<std::string> made = RandomNames(
+        random, 1500, {"report_2", "Report_2", "REPORT_2", "r\xC3\xA9port_", "report_"},
+        {"", "a", "A", "\xC3\xA9", "\xC3\x89", "\xff", "0", "1", "9", "_", ".", "~"}, 0, 5);
+    for (const std::string& name : made)
+        folder.File(name);
     const Names listed = Listed(folder, "*");
     ASSERT_EQ(listed.size(), made.size());
-    for (std::size_t i = 1; i < listed.size(); ++i)
-        EXPECT_LT(CompareNames(listed[i - 1], listed[i]), 0) << i;
+    ExpectInTheReferenceOrder({listed.begin(), listed.end()});
 }
 
 TEST(FileListContents, OrderAgreesWithCompareNamesAcrossEveryKeyLength) {
@@ -97,22 +105,13 @@ TEST(FileListContents, OrderAgreesWithCompareNamesAcrossEveryKeyLength) {
     // reads at once, most sharing their start, so that ties fall on either
     // side of each boundary; ordered in memory, without a folder.
     std::mt19937 random(13);
-    const std::vector<std::string> pieces = {"a",        "A",    "b", "\xC3\xA9",
-                                             "\xC3\x89", "\xff", "0", "."};
-    std::set<std::string> made;
-    while (made.size() < 20000) {
-        std::string name = random() % 2 != 0 ? "shared_" : "";
-        const int length = static_cast<int>(random() % 25);
-        for (int i = 0; i < length; ++i)
-            name += pieces[random() % pieces.size()];
-        if (!name.empty())
-            made.insert(name);
-    }
+    const std::set<std::string> made =
+        RandomNames(random, 20000, {"shared_", ""},
+                    {"a", "A", "b", "\xC3\xA9", "\xC3\x89", "\xff", "0", "."}, 0, 24);
     std::vector<std::string_view> names(made.begin(), made.end());
     std::shuffle(names.begin(), names.end(), random);
     SortNames(names);
-    for (std::size_t i = 1; i < names.size(); ++i)
-        ASSERT_LT(CompareNames(names[i - 1], names[i]), 0) << i;
+    ExpectInTheReferenceOrder(names);
 }
 
 TEST(FileListContents, ShowsFilesAndLinksToFilesOnly) {
