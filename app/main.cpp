@@ -10,7 +10,7 @@
 #include <Version.h>
 #include <core/Application.h>
 #include <core/DisplayPlatform.h>
-#include <filectrl/FolderPrefetch.h>
+#include <listing/FolderPrefetch.h>
 
 #include <QApplication>
 

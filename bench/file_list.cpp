@@ -2,7 +2,7 @@
 // names, and painting the shown list; with the heap the list keeps.
 
 #include <filectrl/FileListBox.h>
-#include <filectrl/FileListOrder.h>
+#include <listing/NameOrder.h>
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -90,25 +90,25 @@ void BM_ReadTwoPatterns(benchmark::State& state) {
     ReadFolder(state, QStringLiteral("*.~??;*.*"));
 }
 
-void BM_ListOrder(benchmark::State& state) {
+void BM_NameOrder(benchmark::State& state) {
     const std::vector<std::string> names = MakeNames(FileCount);
     for (auto _ : state) {
         TPackedNames packed;
         for (const std::string& name : names)
             packed.Append(name);
-        std::vector<std::uint32_t> order = ListOrder(packed);
+        std::vector<std::uint32_t> order = NameOrder(packed);
         benchmark::DoNotOptimize(order.data());
     }
     state.SetItemsProcessed(state.iterations() * FileCount);
 }
 
 // Names that share a long start, as numbered backups do.
-void BM_ListOrderNumbered(benchmark::State& state) {
+void BM_NameOrderNumbered(benchmark::State& state) {
     TPackedNames packed;
     for (int index = FileCount; index > 0; --index)
         packed.Append("file" + std::to_string(1'000'000 + index * 7919 % FileCount) + ".~pa");
     for (auto _ : state) {
-        std::vector<std::uint32_t> order = ListOrder(packed);
+        std::vector<std::uint32_t> order = NameOrder(packed);
         benchmark::DoNotOptimize(order.data());
     }
     state.SetItemsProcessed(state.iterations() * FileCount);
@@ -166,8 +166,8 @@ void BM_PaintShownList(benchmark::State& state) {
 BENCHMARK(BM_ReadEveryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadOneInTen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadTwoPatterns)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListOrder)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListOrderNumbered)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NameOrderNumbered)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayOutShownList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowReadList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintShownList)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
 // Matching and ordering names: the adversarial mask must stay in the
 // microseconds, and a folder of 100,000 names must sort quickly.
 
-#include <NameOrder.h>
+#include <ReferenceOrder.h>
 #include <fs/Wildcard.h>
 
 #include <benchmark/benchmark.h>

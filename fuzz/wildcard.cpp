@@ -4,7 +4,7 @@
 
 #include "ReferenceNames.h"
 
-#include <NameOrder.h>
+#include <ReferenceOrder.h>
 #include <fs/RawName.h>
 #include <fs/Wildcard.h>
 

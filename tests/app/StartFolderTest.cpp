@@ -8,7 +8,7 @@
 #include <DeepFolder.h>
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/DriveComboBox.h>
-#include <filectrl/Volumes.h>
+#include <listing/Volumes.h>
 
 #include <algorithm>
 #include <climits>

@@ -8,7 +8,7 @@
 #include "ReferenceNames.h"
 #include "TrialSeeds.h"
 
-#include <NameOrder.h>
+#include <ReferenceOrder.h>
 #include <fs/Wildcard.h>
 
 #include <gtest/gtest.h>

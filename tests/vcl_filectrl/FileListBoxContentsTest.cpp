@@ -1,12 +1,12 @@
 // What the file list shows of a real folder: which entries, in which order,
 // under which mask.
 
-#include <NameOrder.h>
+#include <ReferenceOrder.h>
 #include <base/Exception.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FileListGlyphs.h>
-#include <filectrl/FileListOrder.h>
 #include <fs/Wildcard.h>
+#include <listing/NameOrder.h>
 
 #include "TempFolder.h"
 #include <ListItems.h>

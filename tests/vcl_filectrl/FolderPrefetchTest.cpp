@@ -3,7 +3,7 @@
 
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/FileListBox.h>
-#include <filectrl/FolderPrefetch.h>
+#include <listing/FolderPrefetch.h>
 
 #include "Paths.h"
 #include "TempFolder.h"

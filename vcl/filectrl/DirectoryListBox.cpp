@@ -1,8 +1,8 @@
 #include "DirectoryListBox.h"
 
 #include "FileListBox.h"
-#include "FileListOrder.h"
-#include "FolderPrefetch.h"
+#include <listing/FolderPrefetch.h>
+#include <listing/NameOrder.h>
 
 #include <base/Exception.h>
 #include <base/FileDescriptor.h>

@@ -1,8 +1,8 @@
 #include "DriveComboBox.h"
 
 #include "DirectoryListBox.h"
-#include "MountTableWatch.h"
 #include "VolumeGlyphs.h"
+#include <listing/MountTableWatch.h>
 
 #include <base/Exception.h>
 #include <core/Dispatch.h>

@@ -18,7 +18,7 @@
 // volume remembers has gone by the time the volume is chosen again, the tree
 // opens at the volume's mount point instead.
 
-#include "Volumes.h"
+#include <listing/Volumes.h>
 
 #include <core/Control.h>
 #include <fs/RawName.h>

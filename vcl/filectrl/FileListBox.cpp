@@ -1,8 +1,8 @@
 #include "FileListBox.h"
 
-#include "FileListContents.h"
-#include "FileListOrder.h"
-#include "FolderPrefetch.h"
+#include <listing/FileListContents.h>
+#include <listing/FolderPrefetch.h>
+#include <listing/NameOrder.h>
 
 #include <base/Exception.h>
 
@@ -99,7 +99,7 @@ int TFileListBox::LowerRow(std::size_t pattern, std::string_view name, const TMa
         const std::string_view there = model_->Name(middle);
         const std::size_t patternThere = ListingPattern(mask, there).value_or(pattern);
         const bool before =
-            patternThere < pattern || (patternThere == pattern && ListsBefore(there, name));
+            patternThere < pattern || (patternThere == pattern && SortsBefore(there, name));
         if (before)
             low = middle + 1;
         else
@@ -246,7 +246,7 @@ void TFileListBox::Read() {
     stale_ = false;
     ++generation_;
     // The reset of the model clears the selection and the current item.
-    model_->SetNames(ListFiles(folder_, mask_), folder_.Fd());
+    model_->SetNames(ReadFileList(folder_, mask_), folder_.Fd());
 }
 
 TFileListBox::TDeferredUpdate::TDeferredUpdate(TFileListBox& list) : list_(list) {

@@ -7,7 +7,7 @@
 // only then, once per item, so that reading a large folder costs no stat per
 // file.
 
-#include "FileListNames.h"
+#include <listing/FileListNames.h>
 
 #include <QAbstractListModel>
 

@@ -3,7 +3,7 @@
 // a fixed disk, a removable stick, a disk on the network, an optical disc
 // and a memory module.
 
-#include "Volumes.h"
+#include <listing/Volumes.h>
 
 #include <QPixmap>
 

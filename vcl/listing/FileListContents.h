@@ -26,7 +26,3 @@ std::optional<std::size_t> ListingPattern(const TMask& mask, std::string_view na
 // Whether the entry `name` of `folder` is now a file a list shows (kind and
 // name), the mask aside.
 bool IsListableFile(const TFolder& folder, const RawName& name);
-
-// Reads `folder` and lists it, or takes the reading or the listing done
-// ahead of it (FolderPrefetch.h).
-TFileListNames ListFiles(const TFolder& folder, const QString& mask);

@@ -1,7 +1,7 @@
 // The mount table read as text: what each line gives, and which lines are
 // passed over.
 
-#include <filectrl/MountInfo.h>
+#include <listing/MountInfo.h>
 
 #include <gtest/gtest.h>
 

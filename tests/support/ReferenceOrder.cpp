@@ -1,4 +1,4 @@
-#include "NameOrder.h"
+#include "ReferenceOrder.h"
 
 #include <fs/Wildcard.h>
 

@@ -2,6 +2,8 @@
 
 #include "FileListContents.h"
 
+#include <fs/Wildcard.h>
+
 #include <future>
 #include <sys/stat.h>
 #include <utility>
@@ -104,4 +106,14 @@ void EndFolderPrefetch() {
     if (prefetch && prefetch->Pending.valid())
         prefetch->Pending.wait();
     prefetch.reset();
+}
+
+TFileListNames ReadFileList(const TFolder& folder, const QString& mask) {
+    if (!folder.IsOpen() || TMask(ToRawName(mask)).Patterns().empty())
+        return {};
+    if (std::optional<TFileListNames> listed = PrefetchedListing(folder, mask))
+        return std::move(*listed);
+    if (const std::shared_ptr<const TFolderScan> prefetched = PrefetchedScan(folder))
+        return ListFiles(*prefetched, mask);
+    return ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders), mask);
 }

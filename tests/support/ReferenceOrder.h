@@ -1,5 +1,5 @@
 #pragma once
-// The file list's order as one comparison: by folded name (FoldedName in
+// The name order as one comparison: by folded name (FoldedName in
 // fs/Wildcard.h), ties broken by the bytes. What the list's own sorting is
 // checked against.
 

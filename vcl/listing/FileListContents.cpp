@@ -1,7 +1,5 @@
 #include "FileListContents.h"
 
-#include "FolderPrefetch.h"
-
 #include <fs/RawName.h>
 #include <fs/Wildcard.h>
 
@@ -45,14 +43,4 @@ bool IsListableFile(const TFolder& folder, const RawName& name) {
         return false;
     const std::optional<TEntryKind> kind = folder.KindOf(name);
     return kind && IsFileKind(*kind);
-}
-
-TFileListNames ListFiles(const TFolder& folder, const QString& mask) {
-    if (!folder.IsOpen() || TMask(ToRawName(mask)).Patterns().empty())
-        return {};
-    if (std::optional<TFileListNames> listed = PrefetchedListing(folder, mask))
-        return std::move(*listed);
-    if (const std::shared_ptr<const TFolderScan> prefetched = PrefetchedScan(folder))
-        return ListFiles(*prefetched, mask);
-    return ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders), mask);
 }

@@ -1,7 +1,7 @@
 #include "Paths.h"
 #include "TempFolder.h"
 
-#include <filectrl/Volumes.h>
+#include <listing/Volumes.h>
 
 #include <gtest/gtest.h>
 

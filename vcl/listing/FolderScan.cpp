@@ -1,6 +1,6 @@
 #include "FolderScan.h"
 
-#include "FileListOrder.h"
+#include "NameOrder.h"
 
 bool IsHiddenName(std::string_view name) {
     return name.empty() || name.front() == '.';
@@ -32,10 +32,10 @@ TFolderScan TFolderScan::Read(const TFolder& folder, TContents contents) {
     if (!read)
         return TFolderScan();
     files->ShrinkToFit();
-    scan.fileOrder_ = ListOrder(*files);
+    scan.fileOrder_ = NameOrder(*files);
     scan.files_ = std::move(files);
     scan.folders_.ShrinkToFit();
-    scan.folderOrder_ = ListOrder(scan.folders_);
+    scan.folderOrder_ = NameOrder(scan.folders_);
     scan.complete_ = true;
     return scan;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One reading of a folder for the tree and the file list: the files a file
-// list may show and the folders the tree shows, each in the list's order
-// (FileListOrder.h).
+// list may show and the folders the tree shows, each in name order
+// (NameOrder.h).
 //
 // Files: regular files and links to anything but a folder (a dangling link
 // counts as a file). Folders: folders and links to folders. Hidden entries
@@ -43,7 +43,7 @@ public:
 
     // The files in the order the file system gave them, shared so that a
     // list can show them without a copy; FileOrder() gives their indices in
-    // the list's order.
+    // name order.
     const std::shared_ptr<const TPackedNames>& Files() const { return files_; }
     const std::vector<std::uint32_t>& FileOrder() const { return fileOrder_; }
 

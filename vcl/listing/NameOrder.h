@@ -1,6 +1,7 @@
 #pragma once
-// The order of the file list and the tree: by folded name (FoldedName in
-// fs/Wildcard.h), ties broken by the bytes.
+// The name order, in which the file list, the tree and a folder's reading
+// show names: by folded name (FoldedName in fs/Wildcard.h), ties broken by
+// the bytes.
 //
 // An ASCII name is compared as it is, its capitals lowered on the fly; only
 // a name beyond ASCII is folded, once, before the sort. So sorting a folder
@@ -13,11 +14,11 @@
 #include <vector>
 
 // The indices of `names` in that order.
-std::vector<std::uint32_t> ListOrder(const TPackedNames& names);
+std::vector<std::uint32_t> NameOrder(const TPackedNames& names);
 
 // Puts a few names in that order.
 void SortNames(std::vector<std::string_view>& names);
 
 // Whether `a` comes before `b` in that order: for placing one name among
 // names already in order.
-bool ListsBefore(std::string_view a, std::string_view b);
+bool SortsBefore(std::string_view a, std::string_view b);

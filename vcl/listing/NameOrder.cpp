@@ -1,4 +1,4 @@
-#include "FileListOrder.h"
+#include "NameOrder.h"
 
 #include <fs/Wildcard.h>
 
@@ -256,7 +256,7 @@ private:
 
 } // namespace
 
-std::vector<std::uint32_t> ListOrder(const TPackedNames& names) {
+std::vector<std::uint32_t> NameOrder(const TPackedNames& names) {
     const auto count = static_cast<std::uint32_t>(names.Size());
     std::vector<TKeyKind> kinds(count);
     TFoldedKeys folded;
@@ -277,12 +277,12 @@ void SortNames(std::vector<std::string_view>& names) {
         packed.Append(name);
     std::vector<std::string_view> sorted;
     sorted.reserve(names.size());
-    for (const std::uint32_t index : ListOrder(packed))
+    for (const std::uint32_t index : NameOrder(packed))
         sorted.push_back(names[index]);
     names = std::move(sorted);
 }
 
-bool ListsBefore(std::string_view a, std::string_view b) {
+bool SortsBefore(std::string_view a, std::string_view b) {
     const auto keyOf = [](std::string_view name) {
         return KindOf(name) == TKeyKind::Ascii ? std::string(name) : SortKey(FoldedName(name));
     };

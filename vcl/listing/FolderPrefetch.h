@@ -38,5 +38,9 @@ std::optional<TFileListNames> PrefetchedListing(const TFolder& folder, const QSt
 // otherwise.
 std::optional<TFolderWatchSetup> PrefetchedWatch(int folderFd);
 
+// Reads `folder` and lists its files under `mask` (FileListContents.h), or
+// takes the reading or the listing done ahead of it.
+TFileListNames ReadFileList(const TFolder& folder, const QString& mask);
+
 // Drops the read-ahead, waiting for its thread to end.
 void EndFolderPrefetch();
