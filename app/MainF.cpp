@@ -12,6 +12,7 @@
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/FileListBox.h>
 #include <filectrl/FilterComboBox.h>
+#include <fs/WatchPause.h>
 #include <label3d/Mylabel.h>
 
 #include <QDropEvent>
@@ -95,12 +96,16 @@ void TForm1::AideBtnClick(TObject* /*Sender*/) {
 
 void TForm1::NetBtnClick(TObject* /*Sender*/) {
     const TWindowTexts& texts = TextsOf(Language());
+    // What is cleaned is what the window shows at the press: fixed now, and
+    // from now until the cleaning is over nothing on disk moves the window.
+    const TWatchPause holdTheDisk;
+    const TCleaningTarget target = FixCleaningTarget(*FileListBox);
     // Only Yes cleans: No, and a box closed without an answer, delete nothing.
     if (MessageDlg(texts.CleanQuestion, TMsgDlgType::mtConfirmation,
                    {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0) != TModalResult::mrYes)
         return;
     const TWaitCursor wait;
-    CleanShownFolder(*FileListBox, DeletedCountText(texts));
+    CleanShownFolder(*FileListBox, target, DeletedCountText(texts));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

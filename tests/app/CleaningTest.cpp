@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <functional>
 #include <sys/stat.h>
 
 using Names = std::vector<std::string>;
@@ -159,17 +160,76 @@ TEST_F(Cleaning, ASelectedNameWithWildcardsIsDeletedByItsExactName) {
     EXPECT_EQ(folder.Names(), (Names{"a.~pa", "x.~pa"}));
 }
 
-TEST_F(Cleaning, OfSeveralSelectedOnlyTheFocusedOneGoes) {
-    for (const char* name : {"a.~pa", "b.~pa", "c.~pa", "d.~pa"})
-        folder.File(name);
-    OpenWindow();
-    ClickItem("a.~pa");
-    ClickItem("c.~pa", Qt::ControlModifier);
-    ClickItem("b.~pa", Qt::ControlModifier);
+// Clean takes the highlighted files, every one of them, wherever the focus
+// is; with none highlighted the mask decides. However the user made the
+// selection, keyboard or mouse, with any modifier.
+TEST_F(Cleaning, EveryHighlightedFileGoesWhateverHasTheFocus) {
+    const Names all = {"a.~pa", "b.~pa", "c.~pa", "d.~pa"};
+    const auto key = [this](int key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(window->FileListBox, static_cast<Qt::Key>(key), modifiers);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> select;
+        Names left;
+    } rows[] = {
+        {"one click", [&] { ClickItem("b.~pa"); }, {"a.~pa", "c.~pa", "d.~pa"}},
+        {"Ctrl+click adds",
+         [&] {
+             ClickItem("a.~pa");
+             ClickItem("c.~pa", Qt::ControlModifier);
+         },
+         {"b.~pa", "d.~pa"}},
+        {"Shift+click takes a range",
+         [&] {
+             ClickItem("b.~pa");
+             ClickItem("d.~pa", Qt::ShiftModifier);
+         },
+         {"a.~pa"}},
+        {"Ctrl+click twice leaves the first highlighted, the focus on the other",
+         [&] {
+             ClickItem("a.~pa");
+             ClickItem("c.~pa", Qt::ControlModifier);
+             ClickItem("c.~pa", Qt::ControlModifier);
+         },
+         {"b.~pa", "c.~pa", "d.~pa"}},
+        {"Ctrl+Down moves the focus only",
+         [&] {
+             ClickItem("a.~pa");
+             key(Qt::Key_Down, Qt::ControlModifier);
+         },
+         {"b.~pa", "c.~pa", "d.~pa"}},
+        {"Shift+Down extends",
+         [&] {
+             ClickItem("b.~pa");
+             key(Qt::Key_Down, Qt::ShiftModifier);
+         },
+         {"a.~pa", "d.~pa"}},
+        {"Ctrl+Space takes the focused one out: none highlighted, every match goes",
+         [&] {
+             ClickItem("a.~pa");
+             key(Qt::Key_Space, Qt::ControlModifier);
+         },
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempFolder shown;
+        for (const std::string& name : all)
+            shown.File(name);
+        shown.File("keep.txt");
+        OpenWindow();
+        window->DirectoryListBox->SetDirectory(shown.Path());
+        window->FileListBox->setFocus();
+        row.select();
 
-    ClickClean({Yes});
+        EXPECT_EQ(ClickClean({Yes}).size(), 1u);
 
-    EXPECT_EQ(folder.Names(), (Names{"a.~pa", "c.~pa", "d.~pa"}));
+        Names left = row.left;
+        left.push_back("keep.txt");
+        EXPECT_EQ(shown.Names(), left);
+        TearDown();
+    }
 }
 
 TEST_F(Cleaning, AFocusedItemDeselectedMeansNoSelection) {

@@ -159,7 +159,9 @@ TEST_F(CleaningFailures, ASelectedFileThatFailsShowsTheMessage) {
     }
 }
 
-TEST_F(CleaningFailures, ASelectedFileGoneBeforeOrDuringTheCleaningIsPassedOverInSilence) {
+// The user picked that file and no other: when it is gone by the time it
+// is deleted, nothing else goes in its place, and the user is told.
+TEST_F(CleaningFailures, ASelectedFileGoneBeforeOrDuringTheCleaningIsReportedNotFound) {
     for (const bool duringTheCleaning : {false, true}) {
         SCOPED_TRACE(duringTheCleaning ? "gone during the cleaning" : "gone before");
         const std::string path = ShowFiveFiles();
@@ -170,7 +172,7 @@ TEST_F(CleaningFailures, ASelectedFileGoneBeforeOrDuringTheCleaningIsPassedOverI
         else
             ASSERT_EQ(::unlink((path + "/c.~pa").c_str()), 0);
 
-        EXPECT_EQ(ClickClean({Yes}).size(), 1u);
+        ExpectFailureBox(ClickClean({Yes, Ok}), QStringLiteral("Fichier introuvable."));
         EXPECT_EQ(NamesIn(path), (Names{"a.~pa", "b.~pa", "d.~pa", "e.~pa"}));
         EXPECT_EQ(Screen->Cursor(), TCursor::crDefault);
     }

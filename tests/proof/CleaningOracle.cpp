@@ -49,6 +49,7 @@ ShownEntry Describe(const std::string& folder, const std::string& name) {
     if (::lstat(path.c_str(), &status) != 0)
         return entry;
     entry.Folder = S_ISDIR(status.st_mode);
+    entry.System = !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode);
     entry.ReadOnlyFile = S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0;
     bool fileKind = S_ISREG(status.st_mode);
     if (S_ISLNK(status.st_mode)) {
@@ -123,6 +124,7 @@ Prediction PredictSelectedWay(const std::vector<ShownEntry>& entries, const std:
 }
 
 Prediction PredictSearchWay(const std::vector<ShownEntry>& entries, std::string_view mask) {
-    return DeleteWhatCanGo(
-        entries, [&](const ShownEntry& entry) { return MatchesAnyPart(mask, entry.Name); });
+    return DeleteWhatCanGo(entries, [&](const ShownEntry& entry) {
+        return !entry.System && MatchesAnyPart(mask, entry.Name);
+    });
 }

@@ -9,7 +9,8 @@
 // - mask "*.*" and nothing selected: every listed file that can go goes;
 // - a file selected: that one file goes, or the cleaning reports code 5;
 // - otherwise every entry that can go and that a ";" part of the mask
-//   matches goes, hidden and system ones included;
+//   matches goes, hidden ones included; system entries (fifos, sockets,
+//   devices) are never touched nor reported;
 // and when any entry the way meets cannot go, the cleaning reports code 5.
 // An entry that cannot go is a folder, a link to a folder, or a regular file
 // without any write bit; any other link goes as a link.
@@ -24,6 +25,7 @@ struct ShownEntry {
     bool Folder = false;
     bool LinkToFolder = false;
     bool ReadOnlyFile = false;
+    bool System = false;   // a fifo, a socket or a device
     bool Listable = false; // a file kind the list shows, before the mask
     bool CanGo() const { return !Folder && !LinkToFolder && !ReadOnlyFile; }
 };

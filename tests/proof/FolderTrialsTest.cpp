@@ -42,7 +42,8 @@ void RunTrial(std::uint64_t seed, TrialFigures& figures) {
     if (way == kSelected && !listed.empty()) {
         const int row = random.Below(static_cast<int>(listed.size()));
         SelectRow(list, row);
-        ASSERT_EQ(list.SelectedName(), listed[static_cast<std::size_t>(row)]);
+        ASSERT_EQ(list.HighlightedNames(),
+                  std::vector<RawName>{listed[static_cast<std::size_t>(row)]});
         prediction = PredictSelectedWay(entries, listed[static_cast<std::size_t>(row)]);
     } else if (way == kList) {
         prediction = PredictListWay(entries);

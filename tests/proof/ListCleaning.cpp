@@ -8,7 +8,8 @@
 
 CleaningOutcome CleanCatching(TFileListBox& list) {
     try {
-        CleanShownFolder(list, [](std::int64_t deleted) { return QString::number(deleted); });
+        CleanShownFolder(list, FixCleaningTarget(list),
+                         [](std::int64_t deleted) { return QString::number(deleted); });
         return {};
     } catch (const EInOutError& failure) {
         return {failure.ErrorCode(), failure.Message()};

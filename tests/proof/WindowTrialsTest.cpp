@@ -60,7 +60,7 @@ void WindowTrials::RunTrial(std::uint64_t seed, TrialFigures& figures) {
     if (way == kSelected && !listed.empty()) {
         const std::string& chosen = random.Pick(listed);
         ClickItem(chosen);
-        ASSERT_EQ(window->FileListBox->SelectedName(), chosen);
+        ASSERT_EQ(window->FileListBox->HighlightedNames(), std::vector<RawName>{chosen});
         prediction = PredictSelectedWay(entries, chosen);
     } else if (way == kList) {
         prediction = PredictListWay(entries);

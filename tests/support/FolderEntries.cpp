@@ -2,8 +2,8 @@
 
 bool ReadEntries(const TFolder& folder, std::vector<TDirEntry>& entries) {
     entries.clear();
-    const bool read = folder.VisitEntries([&entries](std::string_view name, TEntryKind kind) {
-        entries.push_back({RawName(name), kind});
+    const bool read = folder.VisitEntries([&entries](const TFolderEntry& entry) {
+        entries.push_back({RawName(entry.Name), entry.Kind});
     });
     if (!read)
         entries.clear();

@@ -1,5 +1,6 @@
-// The selected file as the user makes it with the mouse: only the focused
-// item counts, and only while it is selected.
+// The selection as the user makes it with the mouse: the highlighted files,
+// and the selected file, which is the focused item only while it is
+// highlighted.
 
 #include <core/Colors.h>
 #include <filectrl/FileListBox.h>
@@ -39,37 +40,41 @@ protected:
 
 } // namespace
 
-TEST_F(FileListSelection, FocusedSelectedItemIsTheSelectedFile) {
+TEST_F(FileListSelection, HighlightedFilesAndTheFocusedSelectedOne) {
+    using Names = std::vector<RawName>;
     const struct {
         const char* what;
         std::vector<std::pair<int, Qt::KeyboardModifiers>> clicks;
-        int selected;
+        Names highlighted;
         const char* name; // nullptr: no selected file
     } rows[] = {
-        {"one click", {{1, Qt::NoModifier}}, 1, "b.txt"},
-        {"Ctrl adds the focused one", {{0, Qt::NoModifier}, {2, Qt::ControlModifier}}, 2, "c.txt"},
-        {"Shift selects a range", {{0, Qt::NoModifier}, {2, Qt::ShiftModifier}}, 3, "c.txt"},
+        {"one click", {{1, Qt::NoModifier}}, {"b.txt"}, "b.txt"},
+        {"Ctrl adds the focused one",
+         {{2, Qt::NoModifier}, {0, Qt::ControlModifier}},
+         {"a.txt", "c.txt"},
+         "a.txt"},
+        {"Shift selects a range",
+         {{0, Qt::NoModifier}, {2, Qt::ShiftModifier}},
+         {"a.txt", "b.txt", "c.txt"},
+         "c.txt"},
         {"Ctrl takes the focused one out",
          {{0, Qt::NoModifier}, {2, Qt::ControlModifier}, {2, Qt::ControlModifier}},
-         1,
+         {"a.txt"},
          nullptr},
         {"Ctrl on the only selected one",
          {{1, Qt::NoModifier}, {1, Qt::ControlModifier}},
-         0,
+         {},
          nullptr},
     };
     for (const auto& row : rows) {
         list.Update(); // no selection, no current item
         for (const auto& [item, modifiers] : row.clicks)
             Click(item, modifiers);
-        EXPECT_EQ(SelectedCount(), row.selected) << row.what;
-        if (row.name) {
-            EXPECT_EQ(list.SelectedName(), std::optional<RawName>(row.name)) << row.what;
+        EXPECT_EQ(list.HighlightedNames(), row.highlighted) << row.what;
+        if (row.name)
             EXPECT_EQ(list.FileName(), QString::fromStdString(folder.PathOf(row.name))) << row.what;
-        } else {
-            EXPECT_EQ(list.SelectedName(), std::nullopt) << row.what;
+        else
             EXPECT_TRUE(list.FileName().isEmpty()) << row.what;
-        }
     }
 }
 
@@ -77,8 +82,7 @@ TEST_F(FileListSelection, WithoutMultiSelectOneItemAtATime) {
     list.SetMultiSelect(false);
     Click(0);
     Click(2, Qt::ShiftModifier);
-    EXPECT_EQ(SelectedCount(), 1);
-    EXPECT_EQ(list.SelectedName(), std::optional<RawName>("c.txt"));
+    EXPECT_EQ(list.HighlightedNames(), std::vector<RawName>{"c.txt"});
 }
 
 TEST_F(FileListSelection, ReadingAgainDropsSelectionAndCurrentItem) {
@@ -92,12 +96,12 @@ TEST_F(FileListSelection, ReadingAgainDropsSelectionAndCurrentItem) {
     for (const auto& row : rows) {
         Click(0);
         Click(1, Qt::ControlModifier);
-        ASSERT_TRUE(list.SelectedName());
+        ASSERT_EQ(list.HighlightedNames().size(), 2u);
         row.read();
         EXPECT_EQ(list.Count(), 3) << row.what;
         EXPECT_EQ(SelectedCount(), 0) << row.what;
         EXPECT_FALSE(list.currentIndex().isValid()) << row.what;
-        EXPECT_EQ(list.SelectedName(), std::nullopt) << row.what;
+        EXPECT_TRUE(list.HighlightedNames().empty()) << row.what;
     }
 }
 
@@ -116,7 +120,7 @@ TEST_F(FileListSelection, NameThatIsNotUtf8IsSelectedByItsBytes) {
     ASSERT_EQ(list.Count(), 5);
     for (int row : {3, 4}) {
         Click(row);
-        EXPECT_EQ(list.SelectedName(), std::optional<RawName>(list.Item(row)));
+        EXPECT_EQ(list.HighlightedNames(), std::vector<RawName>{list.Item(row)});
         EXPECT_EQ(list.FileName(), DisplayName(folder.PathOf(list.Item(row))));
     }
     EXPECT_NE(list.Item(3), list.Item(4));

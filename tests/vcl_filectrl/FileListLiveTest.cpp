@@ -35,9 +35,12 @@ void Elsewhere(const std::function<void()>& change) {
     std::thread(change).join();
 }
 
+// The one highlighted file, when it is the focused item too.
 std::optional<std::string> Selected(const TFileListBox& list) {
-    const std::optional<RawName> name = list.SelectedName();
-    return name ? std::optional<std::string>(*name) : std::nullopt;
+    const std::vector<RawName> names = list.HighlightedNames();
+    if (names.size() != 1 || list.FileName().isEmpty())
+        return std::nullopt;
+    return names.front();
 }
 
 } // namespace

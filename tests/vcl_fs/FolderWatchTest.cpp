@@ -4,6 +4,7 @@
 #include "TempFolder.h"
 
 #include <fs/FolderWatch.h>
+#include <fs/WatchPause.h>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -123,8 +124,8 @@ TEST_F(FolderWatchTest, ThousandsOfNamesAskForOneReadingInstead) {
 
 TEST_F(FolderWatchTest, APauseHoldsEveryChangeUntilItEndsThenDeliversThemOnce) {
     {
-        const TFolderWatchPause pause;
-        const TFolderWatchPause nested;
+        const TWatchPause pause;
+        const TWatchPause nested;
         root.File("watched/a");
         QTest::qWait(4 * TFolderWatch::DeliveryDelayMs);
         root.File("watched/b");

@@ -7,10 +7,12 @@
 #include <base/Exception.h>
 
 #include <fs/FolderWatch.h>
+#include <fs/WatchPause.h>
 
 #include <QItemSelectionModel>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <set>
 
 TFileListBox::TFileListBox(QWidget* parent)
@@ -135,6 +137,11 @@ void TFileListBox::TakeBackgroundReading(unsigned generation, TFileListNames nam
         stale_ = true; // nothing changes during a cleaning
         return;
     }
+    if (TWatchPause::Active()) {
+        // Too early: read again once nothing is held back any more.
+        TWatchPause::AfterPause(this, [this] { ReadInTheBackground(); });
+        return;
+    }
     // Not when the list was read on the spot meanwhile; changes met since
     // are read in any case.
     if (generation == generation_)
@@ -212,11 +219,16 @@ QString TFileListBox::FileName() const {
     return DisplayName(JoinPath(directory_, model_->Name(*row)));
 }
 
-std::optional<RawName> TFileListBox::SelectedName() const {
-    const std::optional<int> row = SelectedRow();
-    if (!row)
-        return std::nullopt;
-    return RawName(model_->Name(*row));
+std::vector<RawName> TFileListBox::HighlightedNames() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<RawName> names;
+    names.reserve(rows.size());
+    for (const int row : rows)
+        names.emplace_back(model_->Name(row));
+    return names;
 }
 
 void TFileListBox::CheckIndex(int index) const {

@@ -17,7 +17,9 @@
 // keeps its place in the list, which shows what a new reading of the folder
 // would, keeping the selection and the current item where their files still
 // exist. A change costs a look at the names that changed, not a reading of
-// the folder, except when many change at once.
+// the folder, except when many change at once. While a TWatchPause lives
+// (fs/WatchPause.h) the list changes only when asked to: what the disk did
+// meanwhile is taken in once the pause is over.
 
 #include "FileListModel.h"
 #include "ListItemDelegate.h"
@@ -31,6 +33,7 @@
 
 #include <optional>
 #include <thread>
+#include <vector>
 
 class TFolderWatch;
 class TMask;
@@ -66,13 +69,15 @@ public:
     void SetItemHeight(int itemHeight);
 
     // The selected file: the current (focused) item when it is selected,
-    // none otherwise, even when other items are selected.
-    // FileName: its full path for display (Directory and the name joined by
-    // one "/"), empty when none. SelectedName: its exact name on disk.
+    // none otherwise, even when other items are selected; its full path for
+    // display (Directory and the name joined by one "/"), empty when none.
     QString FileName() const;
-    std::optional<RawName> SelectedName() const;
+    // The exact names of every highlighted item, in the list's order.
+    std::vector<RawName> HighlightedNames() const;
 
     int Count() const { return model_->rowCount(); }
+    // The names shown, in the list's order.
+    const TFileListNames& Names() const { return model_->Names(); }
     // Raise EStringListError when `index` is out of range.
     RawName Item(int index) const;
     QString ItemText(int index) const;

@@ -24,6 +24,7 @@ public:
     // the open folder they were read from, asked for execute bits later.
     void SetNames(TFileListNames names, int folderFd);
     std::string_view Name(int row) const { return names_[static_cast<std::size_t>(row)]; }
+    const TFileListNames& Names() const { return names_; }
 
     // One row at a time, as the folder changes while it is shown; the view
     // keeps its selection and current item across them.

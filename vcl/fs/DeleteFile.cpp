@@ -29,6 +29,33 @@ bool LeadsToFolder(int folderFd, const char* name) {
     return ::fstatat(folderFd, name, &target, 0) == 0 && S_ISDIR(target.st_mode);
 }
 
+// A folder, or a link the tree shows as one.
+bool IsFolderLike(const TFolder& folder, const RawName& name, mode_t mode) {
+    return S_ISDIR(mode) || (S_ISLNK(mode) && LeadsToFolder(folder.Fd(), name.c_str()));
+}
+
+// A fifo, a socket or a device.
+bool IsSpecial(mode_t mode) {
+    return !S_ISREG(mode) && !S_ISDIR(mode) && !S_ISLNK(mode);
+}
+
+// Whether an entry of that mode (from lstat) can be the one a reading told
+// of that kind.
+bool IsOfKind(mode_t mode, TEntryKind kind) {
+    switch (kind) {
+    case TEntryKind::File:
+        return S_ISREG(mode);
+    case TEntryKind::Folder:
+        return S_ISDIR(mode);
+    case TEntryKind::LinkToFile:
+    case TEntryKind::LinkToFolder:
+        return S_ISLNK(mode);
+    case TEntryKind::Other:
+        return IsSpecial(mode);
+    }
+    return false;
+}
+
 } // namespace
 
 EInOutError InOutErrorForErrno(int error) {
@@ -49,8 +76,7 @@ namespace {
 // Refuses what must stay, by the entry's mode (from lstat).
 void CheckDeletable(const TFolder& folder, const RawName& name, mode_t mode) {
     // Root may remove anything: the mode alone decides what is protected.
-    if (S_ISDIR(mode) || IsReadOnlyFile(mode) ||
-        (S_ISLNK(mode) && LeadsToFolder(folder.Fd(), name.c_str())))
+    if (IsFolderLike(folder, name, mode) || IsReadOnlyFile(mode) || IsSpecial(mode))
         throw EInOutError(ioAccessDenied);
 }
 
@@ -64,23 +90,32 @@ void Unlink(const TFolder& folder, const RawName& name) {
         RaiseForErrno(errno);
 }
 
-} // namespace
-
-void DeleteEntry(const TFolder& folder, const RawName& name) {
+// The entry's status, not following a link.
+struct stat StatusOf(const TFolder& folder, const RawName& name) {
     if (!folder.IsOpen() || !IsPlainEntryName(name))
         throw EInOutError(ioPathNotFound);
     struct stat status {};
     if (::fstatat(folder.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         RaiseForErrno(errno);
+    return status;
+}
+
+} // namespace
+
+void DeleteEntry(const TFolder& folder, const RawName& name) {
+    const struct stat status = StatusOf(folder, name);
     CheckDeletable(folder, name, status.st_mode);
     Unlink(folder, name);
 }
 
-void DeleteFoundEntry(const TFolder& folder, const TSearchRec& found) {
-    if (!S_ISREG(found.Mode) || !folder.IsOpen() || !IsPlainEntryName(found.Name)) {
-        DeleteEntry(folder, found.Name);
-        return;
-    }
-    CheckDeletable(folder, found.Name, found.Mode);
-    Unlink(folder, found.Name);
+void DeleteEntry(const TFolder& folder, const RawName& name, const TExpectedEntry& expected) {
+    const struct stat status = StatusOf(folder, name);
+    const bool folderExpected =
+        expected.Kind == TEntryKind::Folder || expected.Kind == TEntryKind::LinkToFolder;
+    if (folderExpected && IsFolderLike(folder, name, status.st_mode))
+        throw EInOutError(ioAccessDenied);
+    if (status.st_ino != expected.Inode || !IsOfKind(status.st_mode, expected.Kind))
+        throw EInOutError(ioFileNotFound);
+    CheckDeletable(folder, name, status.st_mode);
+    Unlink(folder, name);
 }

@@ -5,29 +5,40 @@
 // never through a link: a link is removed as a link. Just before, the entry is
 // checked: a folder is refused, and so is a link to a folder, which the
 // directory tree shows as a folder (the link and its target both stay); so is
-// a read-only file (no write bit in its mode, also when running as root).
+// a read-only file (no write bit in its mode, also when running as root), and
+// so is a fifo, a socket or a device, which no list shows.
 // Failures raise EInOutError with the code of the failure:
 //   ENOENT -> 2; ENOTDIR, ENAMETOOLONG and a name that cannot stand for an
-//   entry -> 3; EMFILE, ENFILE -> 4; EACCES, EPERM, EISDIR, EROFS, a folder
-//   and a read-only file -> 5; ENOSPC -> 101; any other errno raises
+//   entry -> 3; EMFILE, ENFILE -> 4; EACCES, EPERM, EISDIR, EROFS, a folder,
+//   a read-only file and a fifo, socket or device -> 5; ENOSPC -> 101; any other errno raises
 //   EInOutError::Generic(errno), "Erreur E/S <errno>" (EIO reads "Erreur E/S 5",
 //   never the message of code 5).
 
-#include "DirectorySearch.h"
 #include "Folder.h"
 #include "RawName.h"
 
 #include <base/Exception.h>
 
 #include <functional>
+#include <sys/types.h>
 
 void DeleteEntry(const TFolder& folder, const RawName& name);
 
-// Deletes the entry a search of `folder` has just found, as DeleteEntry
-// does. A regular file is checked on the mode the search read a moment ago
-// rather than on a second stat of its own: a cleaning of 100,000 files then
-// asks the file system once per file before removing it, not twice.
-void DeleteFoundEntry(const TFolder& folder, const TSearchRec& found);
+// What a deletion expects to find under a name: the entry of that inode and
+// kind, as a reading of the folder told them.
+struct TExpectedEntry {
+    ino_t Inode = 0;
+    TEntryKind Kind = TEntryKind::File;
+};
+
+// Deletes the entry `name` of `folder` as DeleteEntry does, if it is still
+// what `expected` says. A name that now stands for nothing, or for another
+// entry (another inode, or another kind: a file system may give a new entry
+// the number of one just removed), raises EInOutError(2) and nothing is
+// deleted. When a folder or a link to one is expected, any folder or link to
+// one found is refused (code 5), whatever its inode: a mount point shows
+// another inode than the folder's reading told.
+void DeleteEntry(const TFolder& folder, const RawName& name, const TExpectedEntry& expected);
 
 // The EInOutError that an errno of a file operation stands for.
 EInOutError InOutErrorForErrno(int error);

@@ -137,7 +137,7 @@ bool TFolder::VisitEntries(const TEntryVisitor& visit) const {
     while (const dirent* entry = stream.Next()) {
         TEntryKind kind;
         if (KindOfEntry(stream.Fd(), *entry, kind))
-            visit(entry->d_name, kind);
+            visit({entry->d_name, kind, entry->d_ino});
     }
     return stream.Error() == 0;
 }

@@ -8,17 +8,25 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-enum class TEntryKind {
+enum class TEntryKind : std::uint8_t {
     File,         // a regular file
     Folder,       // a folder
     LinkToFile,   // a symbolic link to anything that is not a folder, dangling included
     LinkToFolder, // a symbolic link to a folder
     Other,        // fifo, socket, device: the "system" entries
+};
+
+// One entry of a folder as a reading meets it.
+struct TFolderEntry {
+    std::string_view Name;
+    TEntryKind Kind;
+    ino_t Inode;
 };
 
 class TFolder {
@@ -49,9 +57,10 @@ public:
     // the file system gives them; the name is valid during the call only, so
     // that a large folder is read without a string per entry. The kind comes
     // from the directory entry, with a stat where the file system does not
-    // tell or the entry is a link. Returns false when the folder cannot be
-    // read to its end: what was handed over by then is not the whole folder.
-    using TEntryVisitor = std::function<void(std::string_view name, TEntryKind kind)>;
+    // tell or the entry is a link; the inode number is the directory entry's.
+    // Returns false when the folder cannot be read to its end: what was
+    // handed over by then is not the whole folder.
+    using TEntryVisitor = std::function<void(const TFolderEntry& entry)>;
     bool VisitEntries(const TEntryVisitor& visit) const;
 
     // The kind of the entry `name` now, as VisitEntries tells it; none when

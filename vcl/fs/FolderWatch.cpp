@@ -1,5 +1,7 @@
 #include "FolderWatch.h"
 
+#include "WatchPause.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -57,13 +59,6 @@ void NoteNoLiveUpdates(const char* what, int error) {
                  std::strerror(error));
 }
 
-std::vector<TFolderWatch*>& Watches() {
-    static std::vector<TFolderWatch*> watches;
-    return watches;
-}
-
-int pauses = 0;
-
 } // namespace
 
 TFolderWatchSetup::TFolderWatchSetup(int folderFd)
@@ -103,7 +98,6 @@ TFolderWatch::TFolderWatch(int folderFd, QObject* parent)
 TFolderWatch::TFolderWatch(TFolderWatchSetup setup, QObject* parent)
     : QObject(parent), folder_(std::move(setup.folder_)), inotifyFd_(setup.inotify_.Release()),
       watch_(setup.watch_), parentWatch_(setup.parentWatch_) {
-    Watches().push_back(this);
     if (setup.refusal_)
         NoteNoLiveUpdates(setup.refusal_, setup.error_);
     if (watch_ < 0) {
@@ -119,7 +113,6 @@ TFolderWatch::TFolderWatch(TFolderWatchSetup setup, QObject* parent)
 
 TFolderWatch::~TFolderWatch() {
     StopWatching();
-    std::erase(Watches(), this);
 }
 
 bool TFolderWatch::IsRemoved() const {
@@ -188,30 +181,20 @@ void TFolderWatch::Gather(RawName name) {
 }
 
 void TFolderWatch::Deliver() {
-    if (pauses > 0 || gathered_.Empty())
+    if (gathered_.Empty())
         return;
+    if (TWatchPause::Active()) {
+        if (!held_) {
+            held_ = true;
+            TWatchPause::AfterPause(this, [this] {
+                held_ = false;
+                Deliver();
+            });
+        }
+        return;
+    }
     const TFolderChanges changes = std::exchange(gathered_, {});
     emit Changed(changes);
-}
-
-void TFolderWatch::Resume() {
-    if (delay_ && !gathered_.Empty() && !delay_->isActive())
-        delay_->start(0);
-}
-
-TFolderWatchPause::TFolderWatchPause() {
-    ++pauses;
-}
-
-TFolderWatchPause::~TFolderWatchPause() {
-    if (--pauses > 0)
-        return;
-    for (TFolderWatch* watch : Watches())
-        watch->Resume();
-}
-
-bool TFolderWatchPause::Active() {
-    return pauses > 0;
 }
 
 void SetFolderWatchFaultForTesting(int initError, int addWatchError) {

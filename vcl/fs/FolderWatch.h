@@ -98,12 +98,11 @@ public:
     bool IsWatching() const;
 
 signals:
-    // Never raised while a TFolderWatchPause lives.
+    // Never raised while a TWatchPause lives (WatchPause.h): what is met
+    // meanwhile comes once the pause is over.
     void Changed(const TFolderChanges& changes);
 
 private:
-    friend class TFolderWatchPause;
-
     void ReadEvents();
     void Gather(RawName name);
     // A folder still open somewhere (our own descriptor, a process standing
@@ -112,8 +111,6 @@ private:
     bool IsRemoved() const;
     void Deliver();
     void StopWatching();
-    // Delivers what was gathered meanwhile, once the last pause has ended.
-    void Resume();
 
     TFileDescriptor folder_;
     int inotifyFd_ = -1;
@@ -122,21 +119,7 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     QTimer* delay_ = nullptr;
     TFolderChanges gathered_;
-};
-
-// While one lives, no watch of the process delivers anything; what the
-// watches meet meanwhile is kept and delivered once the last pause ends, in
-// one Changed each. A cleaning holds one, so that nothing re-reads a folder
-// that is being cleaned. For the thread that runs the event loop only.
-class TFolderWatchPause {
-public:
-    TFolderWatchPause();
-    ~TFolderWatchPause();
-    TFolderWatchPause(const TFolderWatchPause&) = delete;
-    TFolderWatchPause& operator=(const TFolderWatchPause&) = delete;
-
-    // Whether any pause lives.
-    static bool Active();
+    bool held_ = false; // a delivery waits for the end of a pause
 };
 
 // Tests reach the kernel's refusals: while set, inotify_init1 fails with

@@ -21,13 +21,13 @@ TFolderScan TFolderScan::Read(const TFolder& folder, TContents contents) {
     scan.inode_ = folder.Inode();
     auto files = std::make_shared<TPackedNames>();
     const bool withFiles = contents == TContents::FilesAndFolders;
-    const bool read = folder.VisitEntries([&](std::string_view name, TEntryKind kind) {
-        if (IsHiddenName(name))
+    const bool read = folder.VisitEntries([&](const TFolderEntry& entry) {
+        if (IsHiddenName(entry.Name))
             return;
-        if (IsFileKind(kind) && withFiles)
-            files->Append(name);
-        else if (IsFolderKind(kind))
-            scan.folders_.Append(name);
+        if (IsFileKind(entry.Kind) && withFiles)
+            files->Append(entry.Name);
+        else if (IsFolderKind(entry.Kind))
+            scan.folders_.Append(entry.Name);
     });
     if (!read)
         return TFolderScan();

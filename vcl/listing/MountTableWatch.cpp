@@ -1,5 +1,7 @@
 #include "MountTableWatch.h"
 
+#include <fs/WatchPause.h>
+
 #include <QSocketNotifier>
 
 #include <fcntl.h>
@@ -10,7 +12,21 @@ TMountTableWatch::TMountTableWatch(QObject* parent)
         return;
     // Each poll of the table clears its flag, so there is nothing to read.
     notifier_ = std::make_unique<QSocketNotifier>(table_.Get(), QSocketNotifier::Exception);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, &TMountTableWatch::Changed);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &TMountTableWatch::TableChanged);
+}
+
+void TMountTableWatch::TableChanged() {
+    if (held_)
+        return; // told once the pause is over
+    if (!TWatchPause::Active()) {
+        emit Changed();
+        return;
+    }
+    held_ = true;
+    TWatchPause::AfterPause(this, [this] {
+        held_ = false;
+        TableChanged();
+    });
 }
 
 TMountTableWatch::~TMountTableWatch() = default;

@@ -22,10 +22,15 @@ public:
     ~TMountTableWatch() override;
 
 signals:
-    // Read the table again: it changed since the last time.
+    // Read the table again: it changed since the last time. Never raised
+    // while a TWatchPause lives (fs/WatchPause.h): a change met meanwhile is
+    // told once the pause is over.
     void Changed();
 
 private:
+    void TableChanged();
+
     TFileDescriptor table_;
+    bool held_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
