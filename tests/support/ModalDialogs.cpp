@@ -133,6 +133,8 @@ void MessageBoxLog::Poll() {
         box->reject();
         return;
     }
+    if (meanwhile_)
+        meanwhile_(seen_.size() - 1);
     const QString answer = answers_.at(static_cast<qsizetype>(seen_.size() - 1));
     for (QAbstractButton* button : box->buttons()) {
         if (button->text() == answer) {

@@ -60,10 +60,16 @@ public:
     const std::vector<SeenMessageBox>& Seen() const { return seen_; }
     // What the cursor was when each box opened (true: the hourglass).
     const std::vector<bool>& WaitCursorShown() const { return waitCursor_; }
+    // Runs `meanwhile` with each box's place in the log (0 for the first)
+    // while the box is open, just before it is answered.
+    void WhileOpen(std::function<void(std::size_t box)> meanwhile) {
+        meanwhile_ = std::move(meanwhile);
+    }
 
 private:
     void Poll();
     QStringList answers_;
+    std::function<void(std::size_t)> meanwhile_;
     std::vector<SeenMessageBox> seen_;
     std::vector<bool> waitCursor_;
     QTimer timer_;
