@@ -1,11 +1,11 @@
 // Reading a folder of 100,000 entries, and cleaning 10,000 files the way the
-// search-driven cleaning does (one search, one check and one unlink per
-// file); compare the latter with `find <folder> -type f -delete` on the
-// same number of files.
+// cleaning does (one reading to fix the target, then one check and one
+// unlink per file); compare the latter with `find <folder> -type f -delete`
+// on the same number of files.
 
 #include <FolderEntries.h>
+#include <cleaning/CleanTarget.h>
 #include <fs/DeleteFile.h>
-#include <fs/DirectorySearch.h>
 #include <fs/Folder.h>
 
 #include <benchmark/benchmark.h>
@@ -57,22 +57,29 @@ void BM_ReadEntries(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadEntries)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_SearchAndDeleteEveryMatch(benchmark::State& state) {
+// Deletes without a word.
+class TQuietCleaning : public TCleaningListener {
+public:
+    void Deleted(std::string_view /*name*/) override {}
+    void Refused(std::string_view /*name*/, const EInOutError& /*failure*/) override {}
+    bool StopAsked() override { return false; }
+};
+
+void BM_FixAndCleanEveryMatch(benchmark::State& state) {
     const ScratchFolder scratch;
     const TFolder folder = TFolder::Open(scratch.Path());
+    TQuietCleaning quiet;
     for (auto _ : state) {
         state.PauseTiming();
         scratch.Fill(static_cast<int>(state.range(0)), ".~pa");
         state.ResumeTiming();
-        TSearchRec search;
-        for (int result = FindFirst(folder, TNamePattern::Mask("*.~??"), faAnyFile, search);
-             result == 0; result = FindNext(search))
-            DeleteEntry(folder, search.Name);
-        FindClose(search);
+        const TCleaningTarget target = TCleaningTarget::Matching(
+            folder, QStringLiteral("*.~??"), nullptr, TCleaningTarget::TFolders::Kept);
+        CleanTarget(target, quiet);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SearchAndDeleteEveryMatch)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixAndCleanEveryMatch)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

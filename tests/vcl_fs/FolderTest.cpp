@@ -3,7 +3,6 @@
 #include <DeepFolder.h>
 #include <FolderEntries.h>
 #include <TempFolder.h>
-#include <fs/DirectorySearch.h>
 #include <fs/Folder.h>
 
 #include <gtest/gtest.h>
@@ -135,9 +134,6 @@ TEST(Folder, ARemovedFolderReadsNothing) {
     std::vector<TDirEntry> entries;
     ReadEntries(folder, entries);
     EXPECT_TRUE(entries.empty());
-    TSearchRec search;
-    EXPECT_NE(FindFirst(folder, TNamePattern::Mask("*"), faAnyFile, search), 0);
-    EXPECT_EQ(search.State, nullptr);
     EXPECT_EQ(TryDelete(folder, "new"), Refused(2));
     EXPECT_TRUE(temp.Exists("gone/new"));
     EXPECT_EQ(folder.ReadError(), ENOENT) << "tells it is gone";
