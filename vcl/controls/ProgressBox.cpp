@@ -30,6 +30,9 @@ void TProgressBox::SetText(const QString& text) {
     text_->setText(text);
 }
 
+// Never QDialog's own: that would hide the box while the task goes on.
+void TProgressBox::reject() {}
+
 void TProgressBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     MoveToScreenCentre(this);

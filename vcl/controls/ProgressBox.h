@@ -1,8 +1,8 @@
 #pragma once
 // A small box that tells how far a long task has gone: one line of text under
 // the program's title, centred on the screen, with no button. It shows
-// application-modal; its owner keeps the user from closing it (see
-// TTaskProgress) and closes it when the task ends.
+// application-modal and closes when its owner deletes it at the end of the
+// task (see TTaskProgress): neither Escape nor a request to close it does.
 
 #include <QDialog>
 
@@ -16,6 +16,9 @@ public:
 
     QString Text() const;
     void SetText(const QString& text);
+
+    // Escape and a request to close the box come here.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

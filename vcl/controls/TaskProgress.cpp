@@ -36,8 +36,8 @@ void TTaskProgress::Advance() {
 void TTaskProgress::Report() {
     if (!box_) {
         giveActivationBack_.emplace(ActiveOrMainWindow());
-        discardInput_.emplace();
         box_ = new TProgressBox(ActiveOrMainWindow());
+        discardInput_.emplace(*box_);
         box_->SetText(text_(done_));
         box_->show();
     } else {

@@ -6,11 +6,11 @@
 // Once the task has run for Timing().Delay, a TProgressBox opens over the
 // main form and shows the text for the steps done so far; from then on, at
 // most every Timing().Refresh, the text is brought up to date and pending
-// events are handled, so that windows repaint. Meanwhile all user input is
-// thrown away (TInputDiscarder): the task cannot be interrupted, and nothing
-// typed or clicked during it acts afterwards. The box closes, and the window
-// that was active gets the activation back, when the object is destroyed,
-// also while a failure leaves the task.
+// events are handled, so that windows repaint. Meanwhile all user input but
+// the box's is thrown away (TInputDiscarder): the task cannot be interrupted,
+// and nothing typed or clicked during it acts afterwards. The box closes, and
+// the window that was active gets the activation back, when the object is
+// destroyed, also while a failure leaves the task.
 
 #include "InputDiscarder.h"
 #include "ProgressBox.h"
@@ -62,8 +62,9 @@ private:
     // reverse order: the box closes (the destructor deletes it) before the
     // activation goes back.
     std::optional<TModalReturn> giveActivationBack_;
-    std::optional<TInputDiscarder> discardInput_;
     // A child of the window it opens over, if any; deleted here at the end of
     // the task unless that window was deleted first and took it along.
     QPointer<TProgressBox> box_;
+    // Spares the box.
+    std::optional<TInputDiscarder> discardInput_;
 };
