@@ -106,14 +106,14 @@ TEST_F(LongTask, TheBoxIsCentredOnTheScreen) {
 }
 
 // The windows repaint, but neither keys, clicks nor a request to close act,
-// during the task or after it, and none of them stops it; input works again
-// once it has ended.
+// during the task or after it, and none of them stops it, nor does a key held
+// down since before the box opened; input works again once it has ended.
 TEST_F(LongTask, WindowsRepaintButInputIsThrownAway) {
     TTaskProgress::SetTiming({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
     const EventCounter paints(&form_, QEvent::Paint);
     bool tried = false;
     bool closeRefused = false;
-    const std::int64_t done = RunTask(50, [&](const TTaskProgress&) {
+    const std::int64_t done = RunTask(50, [&](const TTaskProgress& progress) {
         form_.update();
         if (tried)
             return;
@@ -122,6 +122,8 @@ TEST_F(LongTask, WindowsRepaintButInputIsThrownAway) {
         QTest::keyClicks(field_, QStringLiteral("typed"));
         QTest::keyClick(field_, Qt::Key_Escape);
         closeRefused = !form_.close();
+        QTest::simulateEvent(progress.Box()->windowHandle(), true, Qt::Key_Return, {},
+                             QStringLiteral("\r"), true);
     });
     ASSERT_TRUE(tried);
     EXPECT_EQ(done, 50);

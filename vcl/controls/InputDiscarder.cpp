@@ -1,8 +1,19 @@
 #include "InputDiscarder.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QWindow>
+
+namespace {
+
+// A key held down repeats into whatever window has the keyboard by then: the
+// Enter that confirmed a cleaning would press Stop in its progress box.
+bool IsRepeat(const QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return key && static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+}
+
+} // namespace
 
 TInputDiscarder::TInputDiscarder(const QWidget& spared) : spared_(&spared) {
     QCoreApplication::instance()->installEventFilter(this);
@@ -54,7 +65,7 @@ bool TInputDiscarder::IsSpared(const QObject* receiver) const {
 }
 
 bool TInputDiscarder::eventFilter(QObject* watched, QEvent* event) {
-    if (!IsInput(event->type()) || IsSpared(watched))
+    if (!IsInput(event->type()) || (IsSpared(watched) && !IsRepeat(event)))
         return QObject::eventFilter(watched, event);
     // A refused close must say so, or the window would close all the same.
     event->ignore();

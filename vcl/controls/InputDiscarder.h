@@ -14,7 +14,7 @@ class TInputDiscarder : public QObject {
 
 public:
     // `spared`, a window, and its children take input as usual, until it is
-    // deleted.
+    // deleted; only the repeats of a key held down are thrown away there too.
     explicit TInputDiscarder(const QWidget& spared);
     ~TInputDiscarder() override;
     TInputDiscarder(const TInputDiscarder&) = delete;

@@ -13,8 +13,9 @@
 // shows nothing more.
 //
 // Meanwhile all other user input is thrown away (TInputDiscarder): the box
-// alone takes it, and nothing typed or clicked elsewhere during the task acts
-// afterwards. The box closes, and the window that was active gets the
+// alone takes it (not the repeats of a key held down, such as the Enter that
+// started the task), and nothing typed or clicked elsewhere during the task
+// acts afterwards. The box closes, and the window that was active gets the
 // activation back, when the object is destroyed, also while a failure leaves
 // the task.
 
