@@ -1,9 +1,21 @@
 #include "InputDiscarder.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QKeyEvent>
+#include <QWindow>
 
-TInputDiscarder::TInputDiscarder() {
+namespace {
+
+// A key held down repeats into whatever window has the keyboard by then: the
+// Enter that confirmed a cleaning would press Stop in its progress box.
+bool IsRepeat(const QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return key && static_cast<const QKeyEvent*>(event)->isAutoRepeat();
+}
+
+} // namespace
+
+TInputDiscarder::TInputDiscarder(const QWidget& spared) : spared_(&spared) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -42,8 +54,18 @@ bool TInputDiscarder::IsInput(int type) {
     }
 }
 
+// Input from the window system reaches a widget through its top-level
+// window (a QWindow, there once the widget is shown): both must let it pass.
+bool TInputDiscarder::IsSpared(const QObject* receiver) const {
+    if (!spared_)
+        return false;
+    if (receiver->isWidgetType())
+        return static_cast<const QWidget*>(receiver)->window() == spared_;
+    return receiver->isWindowType() && receiver == spared_->windowHandle();
+}
+
 bool TInputDiscarder::eventFilter(QObject* watched, QEvent* event) {
-    if (!IsInput(event->type()))
+    if (!IsInput(event->type()) || (IsSpared(watched) && !IsRepeat(event)))
         return QObject::eventFilter(watched, event);
     // A refused close must say so, or the window would close all the same.
     event->ignore();

@@ -1,12 +1,14 @@
 #include "ProgressBox.h"
 
+#include "BitBtn.h"
+
 #include <core/Application.h>
 #include <window/ScreenCentre.h>
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-TProgressBox::TProgressBox(QWidget* owner)
+TProgressBox::TProgressBox(QWidget* owner, const QString& stopCaption)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("ProgressBox"));
     setWindowTitle(Application ? Application->Title() : QString());
@@ -17,6 +19,17 @@ TProgressBox::TProgressBox(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 16, 18, 16);
     layout->addWidget(text_);
+    if (!stopCaption.isEmpty()) {
+        stop_ = new TBitBtn(this);
+        stop_->SetCaption(stopCaption);
+        stop_->setDefault(true);
+        stop_->OnClick = [this](TObject*) {
+            stop_->SetEnabled(false);
+            emit StopPressed();
+        };
+        layout->addWidget(stop_, 0, Qt::AlignHCenter);
+        stop_->setFocus();
+    }
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -28,6 +41,12 @@ void TProgressBox::SetText(const QString& text) {
     if (text_->text() == text)
         return;
     text_->setText(text);
+}
+
+// Never QDialog's own: that would hide the box while the task goes on.
+void TProgressBox::reject() {
+    if (stop_)
+        stop_->click();
 }
 
 void TProgressBox::showEvent(QShowEvent* event) {

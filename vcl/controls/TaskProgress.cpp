@@ -16,9 +16,12 @@ void TTaskProgress::SetTiming(TTiming newTiming) {
     timing = newTiming;
 }
 
-TTaskProgress::TTaskProgress(TStepsText text) : text_(std::move(text)), nextReport_(timing.Delay) {
+TTaskProgress::TTaskProgress(TStepsText text, QString stopCaption)
+    : text_(std::move(text)), stopCaption_(std::move(stopCaption)), nextReport_(timing.Delay) {
     clock_.start();
 }
+
+TTaskProgress::TTaskProgress(TStepsText text) : TTaskProgress(std::move(text), QString()) {}
 
 TTaskProgress::~TTaskProgress() {
     delete box_.data();
@@ -36,8 +39,9 @@ void TTaskProgress::Advance() {
 void TTaskProgress::Report() {
     if (!box_) {
         giveActivationBack_.emplace(ActiveOrMainWindow());
-        discardInput_.emplace();
-        box_ = new TProgressBox(ActiveOrMainWindow());
+        box_ = new TProgressBox(ActiveOrMainWindow(), stopCaption_);
+        QObject::connect(box_, &TProgressBox::StopPressed, [this] { stopAsked_ = true; });
+        discardInput_.emplace(*box_);
         box_->SetText(text_(done_));
         box_->show();
     } else {
