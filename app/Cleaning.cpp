@@ -21,7 +21,7 @@ public:
         if (!firstRefusal_)
             firstRefusal_ = failure;
     }
-    bool StopAsked() override { return false; }
+    bool StopAsked() override { return progress_.StopAsked(); }
 
 private:
     TTaskProgress& progress_;
@@ -42,10 +42,10 @@ TCleaningTarget FixCleaningTarget(const TFileListBox& fileList) {
 }
 
 void CleanShownFolder(TFileListBox& fileList, const TCleaningTarget& target,
-                      const TTaskProgress::TStepsText& progressText) {
+                      const TTaskProgress::TStepsText& progressText, const QString& stopCaption) {
     std::optional<EInOutError> firstRefusal;
     {
-        TTaskProgress progress(progressText);
+        TTaskProgress progress(progressText, stopCaption);
         const TFileListBox::TDeferredUpdate readOnceAtTheEnd(fileList);
         TWindowCleaning cleaning(progress, firstRefusal);
         CleanTarget(target, cleaning);

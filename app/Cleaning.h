@@ -17,8 +17,11 @@
 // any other entry gone is passed over.
 //
 // A cleaning that lasts opens a progress box showing `progressText` of the
-// number of entries deleted so far (see TTaskProgress); a short one looks
-// just as if there were none.
+// number of entries deleted so far, with a button captioned `stopCaption`
+// (see TTaskProgress); a short one looks just as if there were none. Stopped
+// there, the cleaning ends after the entry in hand: what is deleted stays
+// deleted, the list is read again, and the refusal met before, if any, is
+// still reported; the stop itself shows nothing.
 
 #include <cleaning/CleaningTarget.h>
 #include <controls/TaskProgress.h>
@@ -28,4 +31,4 @@ class TFileListBox;
 TCleaningTarget FixCleaningTarget(const TFileListBox& fileList);
 
 void CleanShownFolder(TFileListBox& fileList, const TCleaningTarget& target,
-                      const TTaskProgress::TStepsText& progressText);
+                      const TTaskProgress::TStepsText& progressText, const QString& stopCaption);

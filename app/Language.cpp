@@ -26,6 +26,7 @@ TWindowTexts French() {
             QStringLiteral("Voulez-vous effacer définitivement ce ou ces fichier(s) ?"),
         .DeletedCount = QStringLiteral("Suppression en cours : %1 fichier(s) supprimé(s)"),
         .NumberLocale = QLocale(QLocale::French, QLocale::Canada),
+        .StopButton = QStringLiteral("&Arrêter"),
         .HelpFile = QStringLiteral("Brivane.HLP"),
     };
 }
@@ -50,6 +51,7 @@ TWindowTexts English() {
         .CleanQuestion = QStringLiteral("Do you want to erase permanently this or these file(s) ?"),
         .DeletedCount = QStringLiteral("Erasing: %1 file(s) erased"),
         .NumberLocale = QLocale(QLocale::English, QLocale::Canada),
+        .StopButton = QStringLiteral("&Stop"),
         .HelpFile = QStringLiteral("Tolvise.HLP"),
     };
 }

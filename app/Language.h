@@ -29,6 +29,8 @@ struct TWindowTexts {
     // NumberLocale writes numbers.
     QString DeletedCount;
     QLocale NumberLocale;
+    // Its button, which stops the cleaning.
+    QString StopButton;
     // The help file's name, beside the program.
     QString HelpFile;
 };

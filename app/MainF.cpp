@@ -105,7 +105,7 @@ void TForm1::NetBtnClick(TObject* /*Sender*/) {
                    {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0) != TModalResult::mrYes)
         return;
     const TWaitCursor wait;
-    CleanShownFolder(*FileListBox, target, DeletedCountText(texts));
+    CleanShownFolder(*FileListBox, target, DeletedCountText(texts), texts.StopButton);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

@@ -51,8 +51,10 @@ void CleanThroughTheWindow(benchmark::State& state, const QString& mask, bool wi
             // time that counts runs from the answer.
             const TCleaningTarget target = FixCleaningTarget(*window.FileListBox);
             state.ResumeTiming();
-            CleanShownFolder(*window.FileListBox, target,
-                             [](std::int64_t deleted) { return QString::number(deleted); });
+            CleanShownFolder(
+                *window.FileListBox, target,
+                [](std::int64_t deleted) { return QString::number(deleted); },
+                QStringLiteral("&Stop"));
             state.PauseTiming();
             if (window.FileListBox->Count() != 0)
                 state.SkipWithError("files left in the list");

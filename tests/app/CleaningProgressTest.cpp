@@ -6,6 +6,8 @@
 
 #include <controls/TaskProgress.h>
 
+#include <QAccessible>
+#include <QPushButton>
 #include <QTimer>
 
 #include <optional>
@@ -162,4 +164,54 @@ TEST_F(ProgressOfACleaning, AFailureIsReportedOnceTheBoxHasClosed) {
     Settle();
     QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
     EXPECT_FALSE(window->isVisible());
+}
+
+// Stop, by its button or Escape, in the window's language: the cleaning
+// ends after the file in hand, what is deleted stays deleted, the rest
+// stays, the list shows what is left, and no box follows.
+TEST_F(ProgressOfACleaning, StopEndsTheCleaningWhereItIs) {
+    const struct {
+        const char* locale;
+        const char* caption; // as the button shows it and a screen reader reads it
+        bool byEscape;
+    } rows[] = {
+        {"fr_FR.UTF-8", "Arrêter", false},
+        {"en_US.UTF-8", "Stop", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale);
+        Fill(kManyFiles);
+        OpenWindow(row.locale);
+        ReportEveryStep();
+        QString caption;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box->objectName() != QStringLiteral("ProgressBox"))
+                return;
+            watch.stop();
+            auto* stop = box->findChild<QPushButton*>();
+            ASSERT_NE(stop, nullptr);
+            caption = QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name);
+            if (row.byEscape)
+                QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                                  stop->mapTo(box, stop->rect().center()));
+        });
+        watch.start();
+
+        EXPECT_EQ(ClickClean({Yes}).size(), 1u) << "no box after the stop";
+
+        EXPECT_EQ(caption.toStdString(), row.caption);
+        const std::size_t left = folder.Names().size();
+        EXPECT_GT(left, 1u) << "stopped before the end";
+        EXPECT_LT(left, kManyFiles + 1u) << "some files went";
+        EXPECT_EQ(Listed().size(), left - 1) << "the list shows what is left";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        TearDown();
+        for (const std::string& name : folder.Names())
+            ::unlink(folder.PathOf(name).c_str());
+    }
 }

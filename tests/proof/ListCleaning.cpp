@@ -8,8 +8,9 @@
 
 CleaningOutcome CleanCatching(TFileListBox& list) {
     try {
-        CleanShownFolder(list, FixCleaningTarget(list),
-                         [](std::int64_t deleted) { return QString::number(deleted); });
+        CleanShownFolder(
+            list, FixCleaningTarget(list),
+            [](std::int64_t deleted) { return QString::number(deleted); }, QStringLiteral("&Stop"));
         return {};
     } catch (const EInOutError& failure) {
         return {failure.ErrorCode(), failure.Message()};

@@ -220,23 +220,3 @@ TEST_F(LongTask, StopEndsTheTaskAfterTheCurrentStep) {
 
 // Without a caption the box has no button, and neither Escape nor a request
 // to close it stops the task.
-TEST_F(LongTask, ATaskWithoutStopCaptionCannotBeStopped) {
-    TTaskProgress::SetTiming({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
-    bool tried = false;
-    bool boxStayed = false;
-    const std::int64_t done = RunTask(
-        200,
-        [&](const TTaskProgress& progress) {
-            if (tried || QApplication::activeWindow() != progress.Box())
-                return;
-            tried = true;
-            EXPECT_EQ(progress.Box()->findChild<QPushButton*>(), nullptr);
-            QTest::keyClick(progress.Box()->windowHandle(), Qt::Key_Escape);
-            progress.Box()->windowHandle()->close();
-            boxStayed = progress.Box()->isVisible();
-        },
-        QString());
-    ASSERT_TRUE(tried);
-    EXPECT_TRUE(boxStayed);
-    EXPECT_EQ(done, 200);
-}

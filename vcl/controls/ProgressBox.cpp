@@ -19,17 +19,15 @@ TProgressBox::TProgressBox(QWidget* owner, const QString& stopCaption)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 16, 18, 16);
     layout->addWidget(text_);
-    if (!stopCaption.isEmpty()) {
-        stop_ = new TBitBtn(this);
-        stop_->SetCaption(stopCaption);
-        stop_->setDefault(true);
-        stop_->OnClick = [this](TObject*) {
-            stop_->SetEnabled(false);
-            emit StopPressed();
-        };
-        layout->addWidget(stop_, 0, Qt::AlignHCenter);
-        stop_->setFocus();
-    }
+    stop_ = new TBitBtn(this);
+    stop_->SetCaption(stopCaption);
+    stop_->setDefault(true);
+    stop_->OnClick = [this](TObject*) {
+        stop_->SetEnabled(false);
+        emit StopPressed();
+    };
+    layout->addWidget(stop_, 0, Qt::AlignHCenter);
+    stop_->setFocus();
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -45,8 +43,7 @@ void TProgressBox::SetText(const QString& text) {
 
 // Never QDialog's own: that would hide the box while the task goes on.
 void TProgressBox::reject() {
-    if (stop_)
-        stop_->click();
+    stop_->click();
 }
 
 void TProgressBox::showEvent(QShowEvent* event) {

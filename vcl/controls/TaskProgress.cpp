@@ -21,8 +21,6 @@ TTaskProgress::TTaskProgress(TStepsText text, QString stopCaption)
     clock_.start();
 }
 
-TTaskProgress::TTaskProgress(TStepsText text) : TTaskProgress(std::move(text), QString()) {}
-
 TTaskProgress::~TTaskProgress() {
     delete box_.data();
 }

@@ -49,9 +49,6 @@ public:
     // `stopCaption` is the Stop button's caption, an "&" before its access
     // key; the task's owner gives it in the user's language.
     TTaskProgress(TStepsText text, QString stopCaption);
-    // A task that cannot be stopped: its box has no button, and neither
-    // Escape nor a request to close the box does anything.
-    explicit TTaskProgress(TStepsText text);
     ~TTaskProgress();
     TTaskProgress(const TTaskProgress&) = delete;
     TTaskProgress& operator=(const TTaskProgress&) = delete;
