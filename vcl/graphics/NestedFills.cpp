@@ -4,46 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The pixels of a 32-bit image, row by row.
-class Rows {
-public:
-    explicit Rows(QImage& image) : bits_(image.bits()), stride_(image.bytesPerLine()) {}
-
-    QRgb* Line(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
-
-    // Sets the pixels left <= x < right of the rows top <= y < bottom.
-    void Fill(int top, int bottom, int left, int right, QRgb pixel) const {
-        for (int y = top; y < bottom; ++y)
-            std::fill(Line(y) + left, Line(y) + right, pixel);
-    }
-
-    // Sets the pixels of the rows top <= y < bottom that lie left of `from`
-    // and from `to` on, up to `right`: the sides of a band, mostly a pixel
-    // wide (rings of line size 1), which then take two stores a row.
-    void Sides(int top, int bottom, int left, int from, int to, int right, QRgb pixel) const {
-        if (from - left == 1 && right - to == 1) {
-            for (int y = top; y < bottom; ++y) {
-                QRgb* const line = Line(y);
-                line[left] = pixel;
-                line[to] = pixel;
-            }
-            return;
-        }
-        for (int y = top; y < bottom; ++y) {
-            std::fill(Line(y) + left, Line(y) + from, pixel);
-            std::fill(Line(y) + to, Line(y) + right, pixel);
-        }
-    }
-
-private:
-    uchar* bits_;
-    qsizetype stride_;
-};
-
-} // namespace
-
 bool TNestedFills::Add(const QRect& area, const QColor& color) {
     if (area.isEmpty())
         return true;
@@ -55,23 +15,51 @@ bool TNestedFills::Add(const QRect& area, const QColor& color) {
 }
 
 void TNestedFills::WriteInto(QImage& image) {
-    const Rows rows(image);
+    if (fills_.empty())
+        return;
+    // Every row crosses the band of one fill, or the last fill: there it
+    // takes that fill's colour, and left and right of it the bands of the
+    // fills around, the same on every row that reaches as deep. So the
+    // deepest row is made once, and each row is a copy of it with its own
+    // fill's colour across the middle.
+    const QRect& whole = fills_.front().area;
+    const int origin = whole.left();
+    deepest_.resize(static_cast<std::size_t>(whole.width()));
+    const auto span = [&](int left, int right, QRgb pixel) {
+        std::fill(deepest_.begin() + (left - origin), deepest_.begin() + (right - origin), pixel);
+    };
+    for (std::size_t i = 0; i + 1 < fills_.size(); ++i) {
+        const QRect& outer = fills_[i].area;
+        const QRect& inner = fills_[i + 1].area;
+        span(outer.left(), inner.left(), fills_[i].pixel);
+        span(inner.right() + 1, outer.right() + 1, fills_[i].pixel);
+    }
+    span(fills_.back().area.left(), fills_.back().area.right() + 1, fills_.back().pixel);
+
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto writeRow = [&](int y, const QRect& band, QRgb pixel) {
+        QRgb* const line = reinterpret_cast<QRgb*>(bits + y * stride) + origin;
+        const int left = band.left() - origin;
+        const int right = band.right() + 1 - origin;
+        std::copy(deepest_.begin(), deepest_.begin() + left, line);
+        std::fill(line + left, line + right, pixel);
+        std::copy(deepest_.begin() + right, deepest_.end(), line + right);
+    };
     for (std::size_t i = 0; i < fills_.size(); ++i) {
         const QRect& outer = fills_[i].area;
         const QRgb pixel = fills_[i].pixel;
-        const int left = outer.left();
-        const int right = outer.right() + 1;
         if (i + 1 == fills_.size()) {
-            rows.Fill(outer.top(), outer.bottom() + 1, left, right, pixel);
+            for (int y = outer.top(); y <= outer.bottom(); ++y)
+                writeRow(y, outer, pixel);
             break;
         }
-        // The band around the next fill: the rows above and below it whole,
-        // and beside it what lies left and right of it.
+        // The rows of this fill's band above and below the next fill.
         const QRect& inner = fills_[i + 1].area;
-        rows.Fill(outer.top(), inner.top(), left, right, pixel);
-        rows.Sides(inner.top(), inner.bottom() + 1, left, inner.left(), inner.right() + 1, right,
-                   pixel);
-        rows.Fill(inner.bottom() + 1, outer.bottom() + 1, left, right, pixel);
+        for (int y = outer.top(); y < inner.top(); ++y)
+            writeRow(y, outer, pixel);
+        for (int y = inner.bottom() + 1; y <= outer.bottom(); ++y)
+            writeRow(y, outer, pixel);
     }
     fills_.clear();
 }

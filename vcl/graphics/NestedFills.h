@@ -38,4 +38,6 @@ private:
 
     // The run; its memory is kept for the next one.
     std::vector<Fill> fills_;
+    // The pixels of a row through the last fill, while writing.
+    std::vector<QRgb> deepest_;
 };
