@@ -5,6 +5,8 @@
 # starts of a pair run one right after the other, so that both see the same
 # machine:
 #   Brivane in an empty folder      beside the least Qt program showing one window;
+#   Brivane in an empty folder      beside the least Qt program showing one line
+#                                   of text in a label (fonts and accessibility paid);
 #   Brivane among 100,000 matches   beside Brivane in an empty folder;
 #   Brivane among 1,000,000 matches beside Brivane among 100,000 (with LARGE=1).
 # With the figures, the memory per listed entry above the empty folder, and
@@ -19,9 +21,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build-bench}" && pwd)
 runs=${2:-9}
-for binary in least_qt_program Brivane map_time; do
+for binary in least_qt_program least_qt_text_program Brivane map_time; do
     [ -x "$build/bin/$binary" ] ||
-        { echo "missing $build/bin/$binary: cmake --build $build --target Brivane least_qt_program map_time" >&2; exit 1; }
+        { echo "missing $build/bin/$binary: cmake --build $build --target Brivane least_qt_program least_qt_text_program map_time" >&2; exit 1; }
 done
 
 if [ -n "${SESSION_BUS:-}" ] && [ -z "${INSIDE_SESSION_BUS:-}" ]; then
@@ -44,6 +46,7 @@ trap 'rm -rf "$empty" "$full" "$large" "$XDG_RUNTIME_DIR"' EXIT
 
 # "seconds peak-kB" of one start.
 least() { "$build/bin/map_time" Least "$empty" "$build/bin/least_qt_program"; }
+least_text() { "$build/bin/map_time" "Least text" "$empty" "$build/bin/least_qt_text_program"; }
 brivane() { "$build/bin/map_time" Brivane "$1" "$build/bin/Brivane"; }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -73,6 +76,7 @@ pairs() {
 
 echo "$runs pairs each, medians:"
 pairs "Brivane, empty folder / least Qt program" least "brivane $empty"
+pairs "Brivane, empty folder / least Qt program showing text" least_text "brivane $empty"
 pairs "Brivane, 100,000 matching files / Brivane, empty folder" "brivane $empty" "brivane $full"
 empty_time=$ma empty_peak=$pa hundred_time=$mb hundred_peak=$pb
 awk -v a="$empty_peak" -v b="$hundred_peak" 'BEGIN {printf "  %.1f bytes per listed entry above the empty folder\n", (b - a) * 1024 / 100000}'

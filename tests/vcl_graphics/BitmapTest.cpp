@@ -1,8 +1,12 @@
 // The off-screen bitmap and its canvas.
 
+#include <SideBySide.h>
 #include <graphics/Bitmap.h>
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <string>
 
 namespace {
 
@@ -64,6 +68,10 @@ TEST(TBitmap, DrawingShowsInTheImageAndSizeChangesStartWhite) {
 
     bitmap.SetWidth(12);
     EXPECT_EQ(bitmap.Image().pixel(4, 4), kWhite);
+
+    bitmap.Canvas().FillRect({0, 0, 5, 5});
+    bitmap.SetHeight(12);
+    EXPECT_EQ(bitmap.Image().pixel(4, 4), kWhite) << "drawn but not yet read, then resized";
 }
 
 // Qt images share their pixels when copied; a copy taken between two drawings
@@ -79,4 +87,53 @@ TEST(TBitmap, ACopyOfTheImageKeepsItsPixels) {
     bitmap.Canvas().FillRect({0, 0, 4, 4});
     EXPECT_EQ(snapshot.pixel(1, 1), kRed);
     EXPECT_EQ(bitmap.Image().pixel(1, 1), 0xFF00FF00);
+}
+
+// The bitmap paints a run of fills lying one inside the other as the bands
+// that show of each; the pixels must be those of the fills one by one, with
+// runs broken by fills outside, by other drawing and by reading the pixels.
+// Seeded trials: the failing trial's number replays it.
+TEST(TBitmap, NestedFillsComeOutAsPaintedOneByOne) {
+    const TColor colors[] = {0x0000FF, 0x123456, clBtnFace, 0xFFFFFF, 0x00FF00, clWindow};
+    for (unsigned trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        std::mt19937 random(trial);
+        const auto below = [&](int n) { return static_cast<int>(random() % unsigned(n)); };
+        const int width = 1 + below(40);
+        const int height = 1 + below(30);
+        TSideBySide pictures(width, height);
+        TRect last{-5, -5, width + 5, height + 5};
+        for (int step = 0; step < 40; ++step) {
+            const TColor color = colors[below(6)];
+            TRect rect;
+            switch (below(8)) {
+            case 0: // anywhere, also partly outside or empty
+                rect = {below(width + 10) - 5, below(height + 10) - 5, below(width + 10) - 5,
+                        below(height + 10) - 5};
+                break;
+            case 1: {
+                const int x = below(width);
+                const int y = below(height);
+                pictures.Draw([&](TCanvas& c) { c.Ellipse(x, y, width, height); });
+                continue;
+            }
+            case 2:
+                pictures.Draw([&](TCanvas& c) { c.CopyRect({1, 1, width, height}, c, last); });
+                continue;
+            case 3:
+                EXPECT_TRUE(pictures.Same()) << "read at step " << step;
+                continue;
+            default: // inside the last fill, often on its edges
+                rect = {last.Left + below(3), last.Top + below(3), last.Right - below(3),
+                        last.Bottom - below(3)};
+                break;
+            }
+            pictures.Draw([&](TCanvas& c) {
+                c.SetBrushColor(color);
+                c.FillRect(rect);
+            });
+            last = rect;
+        }
+        EXPECT_TRUE(pictures.Same());
+    }
 }

@@ -103,13 +103,29 @@ void TBitBtn::UpdateIcon() {
         return;
     }
     QIcon icon;
+    const auto add = [&](const QPixmap& picture, QIcon::Mode mode) {
+        if (crisp_)
+            AddCrispPixmaps(icon, picture, mode);
+        else
+            icon.addPixmap(picture, mode);
+    };
     const QPixmap normal = Frame(strip, count, 0);
-    AddCrispPixmaps(icon, normal, QIcon::Normal);
-    AddCrispPixmaps(icon, normal, QIcon::Active);
+    add(normal, QIcon::Normal);
+    add(normal, QIcon::Active);
     if (count >= 2)
-        AddCrispPixmaps(icon, Frame(strip, count, 1), QIcon::Disabled);
+        add(Frame(strip, count, 1), QIcon::Disabled);
     setIconSize(normal.size());
     setIcon(icon);
+}
+
+void TBitBtn::paintEvent(QPaintEvent* event) {
+    // The crisp copies, made the first time a screen of that density shows
+    // the button; at one device pixel per pixel the picture itself is drawn.
+    if (!crisp_ && devicePixelRatio() > 1) {
+        crisp_ = true;
+        UpdateIcon();
+    }
+    TControl<QPushButton>::paintEvent(event);
 }
 
 void TBitBtn::Clicked() {

@@ -34,7 +34,8 @@ public:
 
     // NumGlyphs frames side by side: the first for the normal look, the second
     // (if any) for the disabled look. The colour of the bottom-left pixel is
-    // left transparent.
+    // left transparent. On a screen of higher density each picture pixel is
+    // drawn as an exact block (CrispPixmaps.h).
     const QImage& Glyph() const { return glyph_; }
     void SetGlyph(const QImage& glyph);
 
@@ -49,6 +50,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Clicked();
@@ -57,4 +59,7 @@ private:
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
     QImage glyph_;
     int numGlyphs_ = 1;
+    // Whether the icon carries the crisp copies, from the first paint on a
+    // screen that needs them.
+    bool crisp_ = false;
 };

@@ -80,8 +80,12 @@ void TPainterCanvas::FillRect(const TRect& rect) {
     const QRect area = ToQRect(rect);
     if (area.isEmpty())
         return;
+    Fill(area, ResolveColor(brushColor_, palette_));
+}
+
+void TPainterCanvas::Fill(const QRect& area, const QColor& color) {
     if (QPainter* painter = Painter())
-        painter->fillRect(area, ResolveColor(brushColor_, palette_));
+        painter->fillRect(area, color);
 }
 
 void TPainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {

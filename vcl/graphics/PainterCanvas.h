@@ -6,7 +6,9 @@
 
 #include <QPalette>
 
+class QColor;
 class QPainter;
+class QRect;
 
 class TPainterCanvas : public TCanvas {
 public:
@@ -34,6 +36,11 @@ protected:
 
     // The active painter to draw with, or null when there is nothing to draw on.
     virtual QPainter* Painter() { return painter_; }
+
+    // Fills `area` with `color`, what FillRect comes to once the brush is
+    // resolved. A canvas may put fills off, provided the pixels come out the
+    // same by the time anything else draws or reads them.
+    virtual void Fill(const QRect& area, const QColor& color);
 
 private:
     QPainter* painter_ = nullptr;
