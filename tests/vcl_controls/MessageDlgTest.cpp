@@ -55,6 +55,30 @@ TEST(MessageDlg, EnterAnswersYesAndEscapeNo) {
     }
 }
 
+// An access key answers as it is taken, with or without Alt: the box has
+// closed by the time the key press returns, with no button shown pressed
+// for a while first.
+TEST(MessageDlg, AccessKeysAnswerAtOnce) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        TModalResult result;
+    } rows[] = {{Qt::Key_O, Qt::NoModifier, TModalResult::mrYes},
+                {Qt::Key_O, Qt::AltModifier, TModalResult::mrYes},
+                {Qt::Key_N, Qt::NoModifier, TModalResult::mrNo},
+                {Qt::Key_N, Qt::AltModifier, TModalResult::mrNo}};
+    for (const auto& row : rows) {
+        const std::string name = QKeySequence(row.key | row.modifiers).toString().toStdString();
+        bool closedAtOnce = false;
+        ModalAnswer press([&](QWidget* box) {
+            QTest::keyClick(box, row.key, row.modifiers);
+            closedAtOnce = !box->isVisible();
+        });
+        EXPECT_EQ(AskToErase(), row.result) << name;
+        EXPECT_TRUE(closedAtOnce) << name;
+    }
+}
+
 TEST(MessageDlg, ClosingWithoutAnAnswerIsNotYes) {
     ModalAnswer close([](QWidget* box) { box->close(); });
     EXPECT_EQ(AskToErase(), TModalResult::mrNo);

@@ -5,8 +5,10 @@
 #include <window/BoxWindow.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcutEvent>
 
 #include <vector>
 
@@ -63,10 +65,44 @@ struct AddedButton {
     TModalResult result;
 };
 
+// A button's access key answers at once, with or without Alt: the stock box
+// first shows the button pressed for a tenth of a second, which the answer,
+// a cleaning for one, would wait out.
 class MessageDialog : public TCentredBox<QMessageBox> {
     Q_OBJECT
 public:
     using TCentredBox<QMessageBox>::TCentredBox;
+
+    // Takes the Alt shortcut of `button`, added to the box.
+    void AnswerAtOnce(QAbstractButton* button) { button->installEventFilter(this); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        constexpr Qt::KeyboardModifiers chords =
+            Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+        if (!(event->modifiers() & chords)) {
+            for (QAbstractButton* button : buttons()) {
+                const QKeySequence accessKey = button->shortcut();
+                if (!accessKey.isEmpty() && accessKey[0].key() == event->key()) {
+                    button->click();
+                    return;
+                }
+            }
+        }
+        TCentredBox<QMessageBox>::keyPressEvent(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && event->type() == QEvent::Shortcut) {
+            const auto* shortcut = static_cast<QShortcutEvent*>(event);
+            if (!shortcut->isAmbiguous() && shortcut->key() == button->shortcut()) {
+                button->click();
+                return true;
+            }
+        }
+        return TCentredBox<QMessageBox>::eventFilter(watched, event);
+    }
 };
 
 } // namespace
@@ -87,6 +123,7 @@ TModalResult MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons bu
         if (buttons.Contains(entry.button)) {
             QPushButton* widget =
                 box.addButton(QString::fromUtf8(entry.text), QMessageBox::ActionRole);
+            box.AnswerAtOnce(widget);
             added.push_back({widget, entry.button, entry.result});
         }
     }
