@@ -6,7 +6,7 @@
 set -euo pipefail
 program=(cmake ninja-build g++ qt6-base-dev libgl-dev qt6-wayland fonts-liberation fonts-dejavu-core
          xvfb xauth)
-tests=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev xdotool x11-utils desktop-file-utils appstream
+tests=(libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev libxcb-xtest0-dev xdotool x11-utils desktop-file-utils appstream
        dpkg-dev file lintian man-db openbox weston xwayland clang-format dbus-daemon)
 if [ "${1:-}" = --program ]; then
     shift
