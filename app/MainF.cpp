@@ -16,7 +16,6 @@
 #include <label3d/Mylabel.h>
 
 #include <QDropEvent>
-#include <QFileInfo>
 
 namespace {
 
@@ -88,9 +87,7 @@ void TForm1::LangBtnClick(TObject* /*Sender*/) {
 }
 
 void TForm1::AideBtnClick(TObject* /*Sender*/) {
-    // Always beside the program, whatever folder the tree made current.
-    const QString folder = QFileInfo(Application->ExeName()).path() + QLatin1Char('/');
-    Application->SetHelpFile(folder + TextsOf(Language()).HelpFile);
+    Application->SetHelpFile(HelpFileOf(Language()));
     Application->HelpCommand(HELP_FINDER, 0);
 }
 
