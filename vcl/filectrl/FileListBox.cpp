@@ -121,7 +121,7 @@ void TFileListBox::ReadInTheBackground() {
         // Straight from the disk: the read-ahead of start-up belongs to the
         // main thread.
         TFileListNames names =
-            ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders), mask);
+            ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesOnly), mask);
         QMetaObject::invokeMethod(
             this,
             [this, generation, names = std::move(names)]() mutable {

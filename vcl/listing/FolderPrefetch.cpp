@@ -115,5 +115,5 @@ TFileListNames ReadFileList(const TFolder& folder, const QString& mask) {
         return std::move(*listed);
     if (const std::shared_ptr<const TFolderScan> prefetched = PrefetchedScan(folder))
         return ListFiles(*prefetched, mask);
-    return ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders), mask);
+    return ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesOnly), mask);
 }

@@ -20,14 +20,17 @@ TFolderScan TFolderScan::Read(const TFolder& folder, TContents contents) {
     scan.device_ = folder.Device();
     scan.inode_ = folder.Inode();
     auto files = std::make_shared<TPackedNames>();
-    const bool withFiles = contents == TContents::FilesAndFolders;
+    const bool withFiles = contents != TContents::FoldersOnly;
+    const bool withFolders = contents != TContents::FilesOnly;
     const bool read = folder.VisitEntries([&](const TFolderEntry& entry) {
         if (IsHiddenName(entry.Name))
             return;
-        if (IsFileKind(entry.Kind) && withFiles)
-            files->Append(entry.Name);
-        else if (IsFolderKind(entry.Kind))
+        if (IsFileKind(entry.Kind)) {
+            if (withFiles)
+                files->Append(entry.Name);
+        } else if (IsFolderKind(entry.Kind) && withFolders) {
             scan.folders_.Append(entry.Name);
+        }
     });
     if (!read)
         return TFolderScan();

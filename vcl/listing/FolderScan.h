@@ -28,7 +28,8 @@ class TFolderScan {
 public:
     enum class TContents {
         FoldersOnly,     // the tree's reading: files are passed over
-        FilesAndFolders, // both
+        FilesOnly,       // the list's reading: folders are passed over
+        FilesAndFolders, // both, for the tree and the list at once
     };
 
     // Reads `folder` to its end. When it cannot be read, or not to its end,
