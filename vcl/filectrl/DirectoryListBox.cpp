@@ -8,7 +8,7 @@
 #include <base/FileDescriptor.h>
 #include <core/Dispatch.h>
 #include <fs/CurrentDirectory.h>
-#include <fs/DeleteFile.h>
+#include <fs/ErrorCodes.h>
 #include <fs/Folder.h>
 #include <fs/FolderWatch.h>
 #include <fs/OpenPath.h>
