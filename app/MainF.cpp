@@ -93,6 +93,10 @@ void TForm1::AideBtnClick(TObject* /*Sender*/) {
 
 void TForm1::NetBtnClick(TObject* /*Sender*/) {
     const TWindowTexts& texts = TextsOf(Language());
+    // The tree names the folder listed before anything is fixed: a folder
+    // above it renamed meanwhile shows its true path now. A folder gone
+    // stays shown: the cleaning, through the list's descriptor, says so.
+    DirectoryListBox->FindDirectoryPath();
     // What is cleaned is what the window shows at the press: fixed now, and
     // from now until the cleaning is over nothing on disk moves the window.
     const TWatchPause holdTheDisk;
