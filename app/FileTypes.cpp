@@ -9,7 +9,7 @@
 namespace {
 
 // The mask of the entry that stands for no file type.
-const QString OtherSelection = QStringLiteral("???.???");
+const QString kOtherSelection = QStringLiteral("???.???");
 
 } // namespace
 
@@ -17,7 +17,7 @@ void TForm1::FFilterComboBoxClick(TObject* /*Sender*/) {
     // Both selectors share this handler; it acts on the one of the current
     // language, which is the one shown.
     TFilterComboBox* selector = FileTypeSelector();
-    if (selector->Mask() != OtherSelection)
+    if (selector->Mask() != kOtherSelection)
         return;
     const TWindowTexts& texts = TextsOf(Language());
     const QString typed = InputBox(texts.OwnMaskCaption, texts.OwnMaskPrompt, QString());

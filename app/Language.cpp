@@ -1,6 +1,9 @@
 #include "Language.h"
 
+#include <core/Application.h>
 #include <core/Locale.h>
+
+#include <QFileInfo>
 
 namespace {
 
@@ -62,6 +65,10 @@ const TWindowTexts& TextsOf(TLanguage language) {
     static const TWindowTexts french = French();
     static const TWindowTexts english = English();
     return language == TLanguage::French ? french : english;
+}
+
+QString HelpFileOf(TLanguage language) {
+    return QFileInfo(Application->ExeName()).path() + QLatin1Char('/') + TextsOf(language).HelpFile;
 }
 
 TLanguage StartLanguage() {

@@ -37,6 +37,10 @@ struct TWindowTexts {
 
 const TWindowTexts& TextsOf(TLanguage language);
 
+// The help file of `language`: its path beside the program, whatever folder
+// is current.
+QString HelpFileOf(TLanguage language);
+
 // French when the locale's language is French; English for any other, and
 // for a locale that cannot be read.
 TLanguage StartLanguage();

@@ -16,7 +16,6 @@
 #include <label3d/Mylabel.h>
 
 #include <QDropEvent>
-#include <QFileInfo>
 
 namespace {
 
@@ -88,14 +87,16 @@ void TForm1::LangBtnClick(TObject* /*Sender*/) {
 }
 
 void TForm1::AideBtnClick(TObject* /*Sender*/) {
-    // Always beside the program, whatever folder the tree made current.
-    const QString folder = QFileInfo(Application->ExeName()).path() + QLatin1Char('/');
-    Application->SetHelpFile(folder + TextsOf(Language()).HelpFile);
+    Application->SetHelpFile(HelpFileOf(Language()));
     Application->HelpCommand(HELP_FINDER, 0);
 }
 
 void TForm1::NetBtnClick(TObject* /*Sender*/) {
     const TWindowTexts& texts = TextsOf(Language());
+    // The tree names the folder listed before anything is fixed: a folder
+    // above it renamed meanwhile shows its true path now. A folder gone
+    // stays shown: the cleaning, through the list's descriptor, says so.
+    DirectoryListBox->FindDirectoryPath();
     // What is cleaned is what the window shows at the press: fixed now, and
     // from now until the cleaning is over nothing on disk moves the window.
     const TWatchPause holdTheDisk;

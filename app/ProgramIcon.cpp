@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int Side = 48;
-constexpr qsizetype BytesPerPixel = 4; // red, green, blue, alpha
+constexpr int kSide = 48;
+constexpr qsizetype kBytesPerPixel = 4; // red, green, blue, alpha
 
 } // namespace
 
@@ -19,11 +19,11 @@ QIcon ProgramIcon() {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray pixels = file.readAll();
-    if (pixels.size() != Side * Side * BytesPerPixel)
+    if (pixels.size() != kSide * kSide * kBytesPerPixel)
         return {};
-    QImage image(Side, Side, QImage::Format_RGBA8888);
-    const qsizetype rowBytes = Side * BytesPerPixel;
-    for (int y = 0; y < Side; ++y)
+    QImage image(kSide, kSide, QImage::Format_RGBA8888);
+    const qsizetype rowBytes = kSide * kBytesPerPixel;
+    for (int y = 0; y < kSide; ++y)
         std::memcpy(image.scanLine(y), pixels.constData() + y * rowBytes, rowBytes);
     return QIcon(QPixmap::fromImage(std::move(image)));
 }

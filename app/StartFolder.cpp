@@ -4,7 +4,7 @@
 #include <core/Dispatch.h>
 #include <filectrl/DirectoryListBox.h>
 #include <fs/CurrentDirectory.h>
-#include <fs/DeleteFile.h>
+#include <fs/ErrorCodes.h>
 
 #include <cerrno>
 

@@ -2,6 +2,7 @@
 // user names) from one folder.
 
 #include "FolderArgument.h"
+#include "Language.h"
 #include "MainF.h"
 #include "ProgramIcon.h"
 #include "SessionBus.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     DescribeProgram();
     TApplication application;
     application.SetTitle(QStringLiteral("Brivane"));
-    application.SetHelpFile(QStringLiteral("Brivane.hlp"));
+    application.SetHelpFile(HelpFileOf(TLanguage::French));
     TForm1 form;
     // The window has taken the read-ahead: what it did not share with the
     // list goes before showing, where the list lays out its rows.

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int FileCount = 100'000;
+constexpr int kFileCount = 100'000;
 
 // Names of mixed case and length, one in ten ending in ".~pa".
 std::vector<std::string> MakeNames(int count) {
@@ -43,7 +43,7 @@ public:
         path_ = (std::filesystem::temp_directory_path() / "brivane-bench-XXXXXX").string();
         if (!mkdtemp(path_.data()))
             std::abort();
-        for (const std::string& name : MakeNames(FileCount))
+        for (const std::string& name : MakeNames(kFileCount))
             ::close(::open((path_ + "/" + name).c_str(), O_WRONLY | O_CREAT, 0644));
     }
     ~BenchFolder() { std::filesystem::remove_all(path_); }
@@ -75,7 +75,7 @@ void ReadFolder(benchmark::State& state, const QString& mask) {
         benchmark::DoNotOptimize(list.Count());
     }
     state.counters["items"] = list.Count();
-    state.SetItemsProcessed(state.iterations() * FileCount);
+    state.SetItemsProcessed(state.iterations() * kFileCount);
 }
 
 void BM_ReadEveryFile(benchmark::State& state) {
@@ -91,7 +91,7 @@ void BM_ReadTwoPatterns(benchmark::State& state) {
 }
 
 void BM_NameOrder(benchmark::State& state) {
-    const std::vector<std::string> names = MakeNames(FileCount);
+    const std::vector<std::string> names = MakeNames(kFileCount);
     for (auto _ : state) {
         TPackedNames packed;
         for (const std::string& name : names)
@@ -99,19 +99,19 @@ void BM_NameOrder(benchmark::State& state) {
         std::vector<std::uint32_t> order = NameOrder(packed);
         benchmark::DoNotOptimize(order.data());
     }
-    state.SetItemsProcessed(state.iterations() * FileCount);
+    state.SetItemsProcessed(state.iterations() * kFileCount);
 }
 
 // Names that share a long start, as numbered backups do.
 void BM_NameOrderNumbered(benchmark::State& state) {
     TPackedNames packed;
-    for (int index = FileCount; index > 0; --index)
-        packed.Append("file" + std::to_string(1'000'000 + index * 7919 % FileCount) + ".~pa");
+    for (int index = kFileCount; index > 0; --index)
+        packed.Append("file" + std::to_string(1'000'000 + index * 7919 % kFileCount) + ".~pa");
     for (auto _ : state) {
         std::vector<std::uint32_t> order = NameOrder(packed);
         benchmark::DoNotOptimize(order.data());
     }
-    state.SetItemsProcessed(state.iterations() * FileCount);
+    state.SetItemsProcessed(state.iterations() * kFileCount);
 }
 
 // Laying out the rows of a shown list of 100,000 files, as showing the
@@ -155,7 +155,7 @@ void BM_PaintShownList(benchmark::State& state) {
     QApplication::processEvents();
     int row = 0;
     for (auto _ : state) {
-        row = (row + 997) % FileCount;
+        row = (row + 997) % kFileCount;
         list.scrollTo(list.model()->index(row, 0));
         list.viewport()->repaint();
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int FileCount = 100'000;
+constexpr int kFileCount = 100'000;
 
 std::string MakeFolder() {
     std::string path = (std::filesystem::temp_directory_path() / "brivane-bench-XXXXXX").string();
@@ -65,11 +65,11 @@ double LongestFrameUntil(const std::function<bool()>& done) {
 
 void BM_ChangeShows(benchmark::State& state) {
     const std::string folder = MakeFolder();
-    Create(folder, 0, FileCount);
+    Create(folder, 0, kFileCount);
     TFileListBox list;
     list.SetMask(QStringLiteral("*.~??"));
     list.SetDirectory(folder);
-    int next = FileCount;
+    int next = kFileCount;
     for (auto _ : state) {
         const int before = list.Count();
         const auto start = std::chrono::steady_clock::now();
@@ -91,15 +91,15 @@ void BM_Storm(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         std::atomic<bool> created = false;
         std::thread creating([&] {
-            Create(folder, 0, FileCount);
+            Create(folder, 0, kFileCount);
             created = true;
         });
         const double creationFrame =
-            LongestFrameUntil([&] { return created && list.Count() == FileCount; });
+            LongestFrameUntil([&] { return created && list.Count() == kFileCount; });
         creating.join();
         std::atomic<bool> removed = false;
         std::thread removing([&] {
-            for (int index = 0; index < FileCount; ++index)
+            for (int index = 0; index < kFileCount; ++index)
                 ::unlink((folder + "/" + NameOf(index)).c_str());
             removed = true;
         });

@@ -9,17 +9,9 @@ include(GNUInstallDirs)
 # becomes lib/<multiarch> under /usr.
 set(BRIVANE_PROGRAM_DIR lib/brivane)
 
-# The window's icon, compiled into the program so that it shows with no icon
-# theme installed.
-set_target_properties(Brivane PROPERTIES AUTORCC ON)
-target_sources(Brivane PRIVATE ${PROJECT_SOURCE_DIR}/packaging/brivane.qrc)
-
-# Relocations read-only once resolved, as Debian links its programs.
-target_link_options(Brivane PRIVATE LINKER:-z,relro LINKER:-z,now)
-
 install(TARGETS Brivane RUNTIME DESTINATION ${BRIVANE_PROGRAM_DIR})
-install(FILES ${PROJECT_SOURCE_DIR}/app/help/Brivane.HLP ${PROJECT_SOURCE_DIR}/app/help/Tolvise.HLP
-        DESTINATION ${BRIVANE_PROGRAM_DIR})
+get_target_property(help_files brivane_help BRIVANE_HELP_FILES)
+install(FILES ${help_files} DESTINATION ${BRIVANE_PROGRAM_DIR})
 
 # The link is made once in the build tree and installed as a link; being
 # relative, it holds under any prefix and inside a package.

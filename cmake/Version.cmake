@@ -1,7 +1,8 @@
 # The version record: the version from project(VERSION), the texts from the
 # one header app/Version.h.in. The header is configured into the build tree,
 # and its texts are read back here so the desktop metadata and the package
-# quote them from the same place.
+# quote them from the same place. Included before app/, whose executable
+# includes the header from BRIVANE_GENERATED_DIR.
 
 # The name the desktop knows the program by: its desktop entry, metainfo and
 # the windows it opens. Set before the header is configured, which carries it.
@@ -11,7 +12,6 @@ set(BRIVANE_PACKAGE_NAME brivane)
 
 set(BRIVANE_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/app/Version.h.in ${BRIVANE_GENERATED_DIR}/Version.h @ONLY)
-target_include_directories(Brivane PRIVATE ${BRIVANE_GENERATED_DIR})
 
 # Reads `inline constexpr char <name>[] = "<text>";` from the header.
 function(brivane_version_text name out)

@@ -4,7 +4,7 @@
 
 #include <base/Exception.h>
 #include <core/Application.h>
-#include <fs/DeleteFile.h>
+#include <fs/ErrorCodes.h>
 
 #include <QString>
 

@@ -2,6 +2,7 @@
 
 #include <base/InOutErrorCode.h>
 #include <fs/DeleteFile.h>
+#include <fs/ErrorCodes.h>
 
 TCleaningOutcome CleanTarget(const TCleaningTarget& target, TCleaningListener& listener) {
     TCleaningOutcome outcome;

@@ -1,7 +1,7 @@
 #include "CleaningTarget.h"
 
 #include <listing/FileListContents.h>
-#include <listing/FolderScan.h>
+#include <listing/Listable.h>
 
 #include <fs/RawName.h>
 #include <fs/Wildcard.h>

@@ -124,7 +124,7 @@ protected:
             if (box != 0)
                 return;
             std::thread(meanwhile).join();
-            QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+            QTest::qWait(3 * TFolderWatch::kDeliveryDelayMs);
             EXPECT_EQ(window->DirectoryListBox->Directory(), directory)
                 << "the tree moved under the box";
             EXPECT_EQ(Listed(), listed) << "the list changed under the box";
@@ -357,7 +357,7 @@ TEST_F(ConfirmedCleaning, AMountTableChangeDuringALongCleaningLeadsItNowhereElse
         if (++deletions == 100) {
             ::rename(shown.c_str(), (parent + "/Y").c_str());
             mounted = MountForTest("none", parent + "/elsewhere", "tmpfs");
-            QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+            QTest::qWait(3 * TFolderWatch::kDeliveryDelayMs);
         }
         return 0;
     });

@@ -127,7 +127,7 @@ TEST_F(Language, HelpIsTheFileOfTheLanguageBesideTheProgram) {
     folder.Folder("elsewhere");
     OpenWindow();
     const QString programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    EXPECT_EQ(Application->HelpFile(), QStringLiteral("Brivane.hlp")) << "as set at start-up";
+    EXPECT_EQ(Application->HelpFile(), QStringLiteral("Brivane.HLP")) << "as set at start-up";
 
     QTest::mouseClick(window->AideBtn, Qt::LeftButton);
     EXPECT_EQ(Application->HelpFile(), programFolder + QStringLiteral("Brivane.HLP"));
@@ -146,5 +146,14 @@ TEST_F(Language, F1OpensNoHelp) {
     for (QWidget* widget : QApplication::topLevelWidgets())
         visible += widget->isVisible() ? 1 : 0;
     EXPECT_EQ(visible, 1);
-    EXPECT_EQ(Application->HelpFile(), QStringLiteral("Brivane.hlp"));
+    EXPECT_EQ(Application->HelpFile(), QStringLiteral("Brivane.HLP"));
+}
+
+TEST(HelpFiles, EachLanguageNamesItsHelpFileAsItIsSpelledBesideTheProgram) {
+    // The file system tells "Brivane.hlp" from "Brivane.HLP".
+    for (const TLanguage language : {TLanguage::French, TLanguage::English}) {
+        const QFileInfo help(HelpFileOf(language));
+        EXPECT_TRUE(help.isFile()) << help.filePath().toStdString();
+        EXPECT_EQ(help.path(), QCoreApplication::applicationDirPath());
+    }
 }

@@ -150,7 +150,7 @@ TEST_F(LiveFolder, NothingShownChangesWhileACleaningRuns) {
                 folder.File("new.~pa");
                 ::unlink(folder.PathOf("f29.~pa").c_str());
             });
-            QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+            QTest::qWait(3 * TFolderWatch::kDeliveryDelayMs);
             duringTheCleaning = Listed();
         }
         return 0;
@@ -158,7 +158,7 @@ TEST_F(LiveFolder, NothingShownChangesWhileACleaningRuns) {
     ClickClean({QStringLiteral("&Oui")});
     SetDeletionFaultForTesting(nullptr);
     EXPECT_EQ(duringTheCleaning, before);
-    QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+    QTest::qWait(3 * TFolderWatch::kDeliveryDelayMs);
     EXPECT_EQ(Listed(), Names{"new.~pa"});
     EXPECT_EQ(folder.Names(), Names{"new.~pa"});
 }

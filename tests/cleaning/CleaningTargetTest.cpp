@@ -66,7 +66,7 @@ protected:
     }
 
     TFileListNames Shown(const char* mask) const {
-        return ListFiles(TFolderScan::Read(opened, TFolderScan::TContents::FilesAndFolders),
+        return ListFiles(TFolderScan::Read(opened, TFolderScan::TContents::FilesOnly),
                          QString::fromUtf8(mask));
     }
 

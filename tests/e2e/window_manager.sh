@@ -11,6 +11,8 @@
 # frame and opened again, and take input while a box waits for its answer.
 set -euo pipefail
 binary=${1:?usage: window_manager.sh BRIVANE_BINARY}
+# shellcheck source=x_windows.sh
+. "$(dirname "$0")/x_windows.sh"
 
 if [ -z "${INSIDE_XVFB:-}" ]; then
     status=0
@@ -34,10 +36,7 @@ mkdir folder.~pb # matches the mask, and a folder is never deleted: the error bo
 openbox --sm-disable >"$folder/openbox.log" 2>&1 &
 openbox=$!
 trap 'kill "$openbox" 2>/dev/null || true; rm -rf "$folder"' EXIT
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+wait_window_manager || true
 
 LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$binary" 2>"$folder/stderr" &
 pid=$!
@@ -46,31 +45,6 @@ trap 'kill "$pid" "$openbox" 2>/dev/null || true; rm -rf "$folder"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-# The visible window named exactly $1 other than $2, waited for.
-find_window() {
-    local id
-    for _ in $(seq 1 100); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            [ "$id" != "${2:-}" ] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
-wait_hidden() {
-    for _ in $(seq 1 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-wait_active() {
-    for _ in $(seq 1 100); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 # Client geometry: X Y WIDTH HEIGHT; frame extents: LEFT RIGHT TOP BOTTOM.
 geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; echo "$X $Y $WIDTH $HEIGHT"; }
 extents() {
@@ -233,13 +207,9 @@ fi
 # Alt+F closes the program.
 wait_active "$window" || fail "the window did not get the focus back"
 xdotool key alt+f
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-    fail "Alt+F did not close the window"
-else
+if wait_exit "$pid"; then
     wait "$pid" || fail "the program exited with an error"
+else
+    fail "Alt+F did not close the window"
 fi
 exit $status

@@ -51,8 +51,12 @@ bool TempFolder::Exists(const std::string& name) const {
 }
 
 std::vector<std::string> TempFolder::Names() const {
+    return FolderNames(path_);
+}
+
+std::vector<std::string> FolderNames(const std::string& path) {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(path_.c_str());
+    DIR* dir = ::opendir(path.c_str());
     if (!dir)
         return names;
     while (dirent* entry = ::readdir(dir)) {

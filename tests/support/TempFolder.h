@@ -28,3 +28,7 @@ public:
 private:
     std::string path_;
 };
+
+// Every name in the folder at `path`, sorted by bytes; none when it cannot be
+// read.
+std::vector<std::string> FolderNames(const std::string& path);

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     TApplication application;
     application.SetTitle(QStringLiteral("Brivane"));
-    application.SetHelpFile(QStringLiteral("Brivane.hlp"));
+    application.SetHelpFile(QStringLiteral("Brivane.HLP"));
     ModalWatchdog watchdog;
     return RUN_ALL_TESTS();
 }

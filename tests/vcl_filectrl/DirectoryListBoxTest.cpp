@@ -83,7 +83,7 @@ TEST_F(DirectoryTree, PathLevelsThenVisibleSubFoldersSorted) {
     EXPECT_EQ(Texts(), levels + QStringList({"A", "b", "ln"}));
 
     for (int row = 0; row < tree.Count(); ++row) {
-        const int level = tree.model()->index(row, 0).data(DirectoryLevelRole).toInt();
+        const int level = tree.model()->index(row, 0).data(kDirectoryLevelRole).toInt();
         EXPECT_EQ(level, std::min(row, static_cast<int>(levels.size()))) << row;
     }
     EXPECT_EQ(Highlighted(), "middle") << "the current folder is highlighted";
@@ -96,7 +96,7 @@ TEST_F(DirectoryTree, RootHasOneLevel) {
     tree.SetDirectory("/");
     EXPECT_EQ(tree.Directory(), "/");
     EXPECT_EQ(tree.ItemText(0), "/");
-    EXPECT_EQ(tree.model()->index(1, 0).data(DirectoryLevelRole).toInt(), 1);
+    EXPECT_EQ(tree.model()->index(1, 0).data(kDirectoryLevelRole).toInt(), 1);
     EXPECT_EQ(WorkingDirectory(), "/");
 }
 

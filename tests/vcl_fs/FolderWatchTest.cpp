@@ -38,7 +38,7 @@ protected:
         std::thread(change).join();
         EXPECT_TRUE(spy->wait(2000));
         // Nothing more comes for the same changes.
-        QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+        QTest::qWait(3 * TFolderWatch::kDeliveryDelayMs);
         EXPECT_EQ(spy->count(), 1);
         return spy->count() == 0 ? TFolderChanges{}
                                  : spy->takeFirst().at(0).value<TFolderChanges>();
@@ -115,7 +115,7 @@ TEST_F(FolderWatchTest, ALostQueueAsksForEverythingToBeReadAgain) {
 
 TEST_F(FolderWatchTest, ThousandsOfNamesAskForOneReadingInstead) {
     const TFolderChanges changes = Delivered([&] {
-        for (std::size_t i = 0; i <= TFolderWatch::MostNames; ++i)
+        for (std::size_t i = 0; i <= TFolderWatch::kMostNames; ++i)
             root.File("watched/n" + std::to_string(i));
     });
     EXPECT_TRUE(changes.ReadAgain);
@@ -127,9 +127,9 @@ TEST_F(FolderWatchTest, APauseHoldsEveryChangeUntilItEndsThenDeliversThemOnce) {
         const TWatchPause pause;
         const TWatchPause nested;
         root.File("watched/a");
-        QTest::qWait(4 * TFolderWatch::DeliveryDelayMs);
+        QTest::qWait(4 * TFolderWatch::kDeliveryDelayMs);
         root.File("watched/b");
-        QTest::qWait(4 * TFolderWatch::DeliveryDelayMs);
+        QTest::qWait(4 * TFolderWatch::kDeliveryDelayMs);
         EXPECT_EQ(spy->count(), 0);
     }
     ASSERT_TRUE(spy->count() == 1 || spy->wait(2000));
@@ -137,7 +137,7 @@ TEST_F(FolderWatchTest, APauseHoldsEveryChangeUntilItEndsThenDeliversThemOnce) {
 }
 
 TEST_F(FolderWatchTest, NothingHappeningDeliversNothing) {
-    EXPECT_FALSE(spy->wait(4 * TFolderWatch::DeliveryDelayMs));
+    EXPECT_FALSE(spy->wait(4 * TFolderWatch::kDeliveryDelayMs));
 }
 
 // When the kernel refuses, the watch follows nothing and says so once.

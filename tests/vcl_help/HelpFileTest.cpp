@@ -184,7 +184,7 @@ TEST(HelpFile, ReadsOnlyARegularFileOfBoundedSize) {
     ASSERT_EQ(::mkfifo(folder.PathOf("fifo.HLP").c_str(), 0644), 0);
     {
         folder.File("huge.HLP", "");
-        ASSERT_EQ(::truncate(folder.PathOf("huge.HLP").c_str(), THelpFile::MaxSize + 1), 0);
+        ASSERT_EQ(::truncate(folder.PathOf("huge.HLP").c_str(), THelpFile::kMaxSize + 1), 0);
     }
     struct Row {
         std::string name;

@@ -78,6 +78,15 @@ bool TApplication::HelpCommand(int command, int /*data*/) {
     return helpViewer_->ShowFinder(helpFile_);
 }
 
+void TApplication::Terminate() {
+    // A window of the main form's, which would otherwise keep the program
+    // running on its own once the main form is gone.
+    if (helpViewer_)
+        helpViewer_->close();
+    // Closes every window left, then leaves the event loop.
+    QCoreApplication::quit();
+}
+
 int TApplication::Run() {
     return QApplication::exec();
 }

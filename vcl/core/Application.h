@@ -36,9 +36,14 @@ public:
     // Full path of the running executable.
     QString ExeName() const;
 
-    // The first form shown becomes the main window; closing it ends the program.
+    // The first form shown becomes the main window; closing it, by any way,
+    // ends the program (Terminate).
     TForm* MainForm() const { return mainForm_; }
     void SetMainForm(TForm* form) { mainForm_ = form; }
+
+    // Ends the program: the help viewer and every other window close, and
+    // Run returns once the event loop has done so.
+    void Terminate();
 
     // Shows a failure's message in a box with the stop icon and an OK button,
     // captioned with the title; a full stop is added when the message's last

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -26,20 +27,26 @@ std::optional<QString> FailureOf(const std::function<void()>& action) {
     return std::nullopt;
 }
 
+// In the application's error box; with no application object (before it is
+// made, after it is gone), on the standard error, so that no failure is lost.
+void Report(const QString& message) {
+    if (Application)
+        Application->ShowException(message);
+    else
+        std::fprintf(stderr, "brivane: %s\n", message.toLocal8Bit().constData());
+}
+
 } // namespace
 
 void DispatchGuarded(const std::function<void()>& action) {
     if (const std::optional<QString> message = FailureOf(action))
-        Application->ShowException(*message);
+        Report(*message);
 }
 
 void DispatchGuardedReportLater(const std::function<void()>& action) {
-    if (const std::optional<QString> message = FailureOf(action)) {
-        QTimer::singleShot(0, QCoreApplication::instance(), [message = *message] {
-            if (Application)
-                Application->ShowException(message);
-        });
-    }
+    if (const std::optional<QString> message = FailureOf(action))
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [message = *message] { Report(message); });
 }
 
 void DispatchEvent(const TNotifyEvent& handler, TObject* sender) {

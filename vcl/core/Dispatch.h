@@ -1,7 +1,8 @@
 #pragma once
 // The one place where events reach the program's handlers. A failure that
 // leaves a handler is shown by the application's error box and the event loop
-// goes on; Qt never sees an exception.
+// goes on; Qt never sees an exception. With no application object, the
+// failure is written to the standard error instead.
 
 #include "Types.h"
 

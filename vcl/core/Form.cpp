@@ -1,9 +1,12 @@
 #include "Form.h"
 
+#include "Application.h"
 #include "Dispatch.h"
 #include "WidgetProperties.h"
 
 #include <window/ScreenCentre.h>
+
+#include <QCloseEvent>
 
 #include <algorithm>
 #include <vector>
@@ -56,4 +59,10 @@ void TForm::showEvent(QShowEvent* event) {
             MoveToScreenCentre(this);
     }
     TControl<QWidget>::showEvent(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    TControl<QWidget>::closeEvent(event);
+    if (event->isAccepted() && Application && Application->MainForm() == this)
+        Application->Terminate();
 }

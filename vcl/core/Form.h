@@ -1,6 +1,8 @@
 #pragma once
 // A top-level window: borderless when asked, of a fixed client size, centred
 // on the screen when first shown (also with no window manager to place it).
+// The application's main form, once closed (its Close button, the window
+// manager's close, any other way), ends the program.
 
 #include "Control.h"
 
@@ -37,6 +39,7 @@ protected:
     void DoCreate();
 
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;

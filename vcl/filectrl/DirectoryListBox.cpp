@@ -1,25 +1,27 @@
 #include "DirectoryListBox.h"
 
 #include "FileListBox.h"
+#include "KeptPlace.h"
 #include <listing/FolderPrefetch.h>
+#include <listing/FolderWatching.h>
+#include <listing/Listable.h>
 #include <listing/NameOrder.h>
 
 #include <base/Exception.h>
 #include <base/FileDescriptor.h>
 #include <core/Dispatch.h>
 #include <fs/CurrentDirectory.h>
-#include <fs/DeleteFile.h>
+#include <fs/ErrorCodes.h>
 #include <fs/Folder.h>
+#include <fs/FolderPath.h>
 #include <fs/FolderWatch.h>
 #include <fs/OpenPath.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,26 +29,33 @@
 
 namespace {
 
-// Enters `path` and returns the canonical path of the folder entered. A path
-// of any length is entered through a descriptor, since chdir refuses one of
-// PATH_MAX bytes or more. On any failure the current directory is left as it
-// was and EInOutError raised.
-RawName EnterFolder(const RawName& path) {
-    const TFileDescriptor target(OpenPath(path, O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (target.Get() < 0)
+// The folder a path led to when the tree entered it: its canonical path, and
+// a descriptor of the folder itself, through which it is read and watched.
+struct TEnteredFolder {
+    RawName Path;
+    TFileDescriptor Fd{-1};
+};
+
+// Enters `path`. A path of any length is entered through a descriptor, since
+// chdir refuses one of PATH_MAX bytes or more. On any failure the current
+// directory is left as it was and EInOutError raised.
+TEnteredFolder EnterFolder(const RawName& path) {
+    TEnteredFolder entered;
+    entered.Fd.Reset(OpenPath(path, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (entered.Fd.Get() < 0)
         RaiseForErrno(errno);
     const TFileDescriptor previous(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (::fchdir(target.Get()) != 0)
+    if (::fchdir(entered.Fd.Get()) != 0)
         RaiseForErrno(errno);
-    RawName canonical = CurrentDirectory(path);
-    if (canonical.empty()) {
+    entered.Path = CurrentDirectory(path);
+    if (entered.Path.empty()) {
         const int error = errno;
         if (previous.Get() >= 0) {
             [[maybe_unused]] const int ignored = ::fchdir(previous.Get());
         }
         RaiseForErrno(error);
     }
-    return canonical;
+    return entered;
 }
 
 // "/a/b" gives "/", "a", "b" at levels 0, 1, 2.
@@ -61,14 +70,6 @@ std::vector<TDirectoryItem> PathLevels(const RawName& path) {
         start = end + 1;
     }
     return levels;
-}
-
-// Whether the entry `name` of the folder `folderFd` is shown as a sub-folder
-// now: a folder or a link to one, not hidden.
-bool IsShownSubFolder(int folderFd, const RawName& name) {
-    struct stat status {};
-    return !name.empty() && name.front() != '.' &&
-           ::fstatat(folderFd, name.c_str(), &status, 0) == 0 && S_ISDIR(status.st_mode);
 }
 
 } // namespace
@@ -87,10 +88,12 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent)
 void TDirectoryListBox::SetDirectory(const RawName& path) {
     if (path == directory_)
         return;
-    RawName canonical = EnterFolder(path);
-    if (canonical == directory_)
+    TEnteredFolder entered = EnterFolder(path);
+    if (entered.Path == directory_)
         return;
-    directory_ = std::move(canonical);
+    directory_ = std::move(entered.Path);
+    directoryFd_ = std::move(entered.Fd);
+    folder_ = TFolder::Reopen(directoryFd_.Get());
     // Watched first, so that nothing created meanwhile is missed.
     WatchDirectory();
     ReadItems();
@@ -146,13 +149,12 @@ void TDirectoryListBox::ReadItems() {
     const int subLevel = static_cast<int>(items.size());
     const int currentRow = subLevel - 1;
 
-    // The folder just entered, read through the current directory rather than
-    // its path, which may have changed since.
-    const TFolder folder = TFolder::Open(".");
-    std::shared_ptr<const TFolderScan> scan = PrefetchedScan(folder);
-    if (!scan && folder.IsOpen())
+    // Read through the folder's own descriptor rather than its path, which
+    // may lead elsewhere by now.
+    std::shared_ptr<const TFolderScan> scan = PrefetchedScan(folder_);
+    if (!scan && folder_.IsOpen())
         scan = std::make_shared<const TFolderScan>(
-            TFolderScan::Read(folder, TFolderScan::TContents::FoldersOnly));
+            TFolderScan::Read(folder_, TFolderScan::TContents::FoldersOnly));
     if (scan) {
         items.reserve(items.size() + scan->Folders().Size());
         for (const std::uint32_t index : scan->FolderOrder())
@@ -167,6 +169,12 @@ void TDirectoryListBox::ReadItems() {
 
 void TDirectoryListBox::Open(const QModelIndex& index) {
     if (!index.isValid())
+        return;
+    // The item's path is made of the current folder's: when that no longer
+    // names it, the tree shows the folder's true place and opens nothing.
+    const RawName shown = directory_;
+    CheckDirectoryStillThere();
+    if (directory_ != shown)
         return;
     const RawName path = ItemPath(index.row());
     DispatchGuarded([&] { SetDirectory(path); });
@@ -189,19 +197,9 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TDirectoryListBox::WatchDirectory() {
-    if (watch_) {
-        // Possibly from inside its own signal: let it finish first.
-        watch_->disconnect(this);
-        watch_->deleteLater();
-        watch_ = nullptr;
-    }
-    directoryFd_.Reset(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (directoryFd_.Get() < 0)
-        return;
-    std::optional<TFolderWatchSetup> prefetched = PrefetchedWatch(directoryFd_.Get());
-    watch_ = prefetched ? new TFolderWatch(std::move(*prefetched), this)
-                        : new TFolderWatch(directoryFd_.Get(), this);
-    connect(watch_, &TFolderWatch::Changed, this, &TDirectoryListBox::FolderChanged);
+    watch_ = ReplaceFolderWatch(watch_, directoryFd_.Get(), this);
+    if (watch_)
+        connect(watch_, &TFolderWatch::Changed, this, &TDirectoryListBox::FolderChanged);
 }
 
 void TDirectoryListBox::FolderChanged(const TFolderChanges& changes) {
@@ -227,7 +225,7 @@ void TDirectoryListBox::RecheckSubFolders(const std::set<RawName>& names) {
         subFolders.insert(item->Name);
     bool changed = false;
     for (const RawName& name : names) {
-        const bool shown = IsShownSubFolder(directoryFd_.Get(), name);
+        const bool shown = IsListableFolder(folder_, name);
         changed |= shown ? subFolders.insert(name).second : subFolders.erase(name) > 0;
     }
     if (!changed)
@@ -245,39 +243,44 @@ void TDirectoryListBox::RecheckSubFolders(const std::set<RawName>& names) {
 }
 
 TDirectoryListBox::TPlace TDirectoryListBox::Place() const {
-    const int row = currentIndex().row();
-    if (row < 0 || row >= Count())
-        return {std::nullopt, row, verticalScrollBar()->value()};
-    return {model_->Item(row), row, verticalScrollBar()->value()};
+    return TPlace(*this, [this](int row) { return TItemKey::Of(model_->Item(row)); });
 }
 
 void TDirectoryListBox::RestorePlace(const TPlace& place) {
-    int row = std::min(place.Row, Count() - 1);
-    for (int index = 0; place.Item && index < Count(); ++index) {
-        const TDirectoryItem& item = model_->Item(index);
-        if (item.Name == place.Item->Name && item.OnPath == place.Item->OnPath &&
-            item.Level == place.Item->Level) {
-            row = index;
-            break;
-        }
-    }
-    if (row >= 0)
-        selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
-    verticalScrollBar()->setValue(place.Scrolled);
+    place.Restore(
+        *this, [this](int row) { return TItemKey::Of(model_->Item(row)); }, TCurrentGone::ItsRow);
+}
+
+bool TDirectoryListBox::FindDirectoryPath() {
+    if (directory_.empty() || directoryFd_.Get() < 0 ||
+        LeadsToFolder(directory_, directoryFd_.Get()))
+        return true;
+    RawName path = PathOfFolder(directoryFd_.Get());
+    if (path.empty())
+        return false;
+    ShowMovedDirectory(std::move(path));
+    return true;
 }
 
 void TDirectoryListBox::CheckDirectoryStillThere() {
-    if (directory_.empty() || directoryFd_.Get() < 0)
-        return;
-    struct stat shown {};
-    struct stat atPath {};
-    const TFileDescriptor path(OpenPath(directory_, O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (::fstat(directoryFd_.Get(), &shown) != 0)
-        return;
-    if (path.Get() >= 0 && ::fstat(path.Get(), &atPath) == 0 && atPath.st_dev == shown.st_dev &&
-        atPath.st_ino == shown.st_ino)
-        return;
-    DispatchGuarded([this] { LeaveGoneDirectory(); });
+    if (!FindDirectoryPath())
+        DispatchGuarded([this] { LeaveGoneDirectory(); });
+}
+
+void TDirectoryListBox::ShowMovedDirectory(RawName path) {
+    directory_ = std::move(path);
+    const TPlace place = Place();
+    ReadItems();
+    RestorePlace(place);
+    // The list shows the same folder, through a descriptor of its own: it
+    // keeps its items and its selection, and takes the new name only.
+    if (fileList_ && fileList_->Folder().Device() == folder_.Device() &&
+        fileList_->Folder().Inode() == folder_.Inode())
+        fileList_->RenameDirectory(directory_);
+    else if (fileList_)
+        fileList_->SetDirectory(directory_);
+    emit DirectoryChanged();
+    DispatchEvent(OnChange, this);
 }
 
 void TDirectoryListBox::LeaveGoneDirectory() {

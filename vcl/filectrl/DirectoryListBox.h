@@ -14,19 +14,26 @@
 // unmounted), the tree opens the nearest folder above its path that can be
 // entered, as a double click on it would, without an error box. The drive
 // selector has it checked again each time the mount table changes.
+//
+// The tree reads and watches the folder through a descriptor of its own,
+// never through its path or the current directory. The tree names the
+// folder it shows: when a folder above it is renamed or moved, which no watch
+// of the folder tells, its path is found again before any user action that
+// depends on it (FindDirectoryPath).
 
 #include "DirectoryListDelegate.h"
 #include "DirectoryListModel.h"
+#include "KeptPlace.h"
 
 #include <base/FileDescriptor.h>
 #include <core/Control.h>
+#include <fs/Folder.h>
 #include <fs/RawName.h>
 
 #include <QListView>
 #include <QPointer>
 #include <QString>
 
-#include <optional>
 #include <set>
 #include <vector>
 
@@ -62,9 +69,16 @@ public:
     // The full path that opening the item at `index` goes to.
     RawName ItemPath(int index) const;
 
-    // Leaves the current folder as when it goes (see above) if its path no
-    // longer leads to it: for changes no watch of the folder tells, such as
-    // its volume unmounted lazily while the tree stands in it.
+    // Checks that the current folder's path still leads to it, for changes
+    // no watch of the folder tells. When it does not but another path does
+    // (a folder above renamed or moved), the tree and the linked file list
+    // take that path, the list keeping its items and selection, and the
+    // change is announced. Returns false when no path leads to the folder
+    // (removed, its volume unmounted lazily, covered by a mount); the tree
+    // then still shows it.
+    bool FindDirectoryPath();
+    // The same, and when no path leads to the folder, the tree leaves it as
+    // when it goes (see above).
     void CheckDirectoryStillThere();
 
     TNotifyEvent OnChange;
@@ -86,20 +100,29 @@ private:
     // Adds or removes each of `names` as a sub-folder, as it now is on disk.
     void RecheckSubFolders(const std::set<RawName>& names);
     // The highlighted item and the scroll position, to keep them over a
-    // change of the items: the same item afterwards, or the one now in its
-    // row when it went.
-    struct TPlace {
-        std::optional<TDirectoryItem> Item;
-        int Row = -1;
-        int Scrolled = 0;
+    // change of the items (KeptPlace.h): the same item afterwards, or the
+    // one now in its row when it went.
+    struct TItemKey {
+        RawName Name;
+        int Level = 0;
+        bool OnPath = false;
+        static TItemKey Of(const TDirectoryItem& item) {
+            return {item.Name, item.Level, item.OnPath};
+        }
+        auto operator<=>(const TItemKey&) const = default;
     };
+    using TPlace = TKeptPlace<TItemKey>;
     TPlace Place() const;
     void RestorePlace(const TPlace& place);
     void LeaveGoneDirectory();
+    // Takes `path` as the current folder's, for the same folder moved.
+    void ShowMovedDirectory(RawName path);
 
     RawName directory_;
-    // The current folder, as it was entered, for checking its entries.
+    // The current folder, as it was entered: for watching it and checking
+    // its path, and opened for reading through it.
     TFileDescriptor directoryFd_{-1};
+    TFolder folder_;
     TFolderWatch* watch_ = nullptr;
     QPointer<TFileListBox> fileList_;
     TDirectoryListModel* model_;

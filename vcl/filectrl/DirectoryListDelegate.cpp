@@ -5,7 +5,7 @@
 namespace {
 
 int IndentOf(const QModelIndex& index) {
-    return index.data(DirectoryLevelRole).toInt() * TDirectoryListDelegate::IndentPerLevel;
+    return index.data(kDirectoryLevelRole).toInt() * TDirectoryListDelegate::kIndentPerLevel;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the directory tree's items at the tree's item height, each indented
-// by its level (DirectoryLevelRole).
+// by its level (kDirectoryLevelRole).
 
 #include "ListItemDelegate.h"
 
@@ -10,7 +10,7 @@ public:
     explicit TDirectoryListDelegate(QObject* parent = nullptr) : TListItemDelegate(parent) {}
 
     // Pixels of indentation per level.
-    static constexpr int IndentPerLevel = 8;
+    static constexpr int kIndentPerLevel = 8;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -23,7 +23,7 @@ QVariant TDirectoryListModel::data(const QModelIndex& index, int role) const {
         return DisplayName(item.Name);
     case Qt::DecorationRole:
         return item.OnPath ? OpenFolderGlyph() : ClosedFolderGlyph();
-    case DirectoryLevelRole:
+    case kDirectoryLevelRole:
         return item.Level;
     default:
         return {};

@@ -11,7 +11,7 @@
 #include <vector>
 
 // The level of an item (0 for "/"), as an int.
-inline constexpr int DirectoryLevelRole = Qt::UserRole + 1;
+inline constexpr int kDirectoryLevelRole = Qt::UserRole + 1;
 
 struct TDirectoryItem {
     RawName Name; // "/" for the root, else one folder name as on disk

@@ -1,7 +1,11 @@
 #include "FileListBox.h"
 
+#include "KeptPlace.h"
+
 #include <listing/FileListContents.h>
 #include <listing/FolderPrefetch.h>
+#include <listing/FolderWatching.h>
+#include <listing/Listable.h>
 #include <listing/NameOrder.h>
 
 #include <base/Exception.h>
@@ -10,10 +14,8 @@
 #include <fs/WatchPause.h>
 
 #include <QItemSelectionModel>
-#include <QScrollBar>
 
 #include <algorithm>
-#include <set>
 
 TFileListBox::TFileListBox(QWidget* parent)
     : TControl<QListView>(parent), model_(new TFileListModel(this)),
@@ -42,18 +44,9 @@ void TFileListBox::SetDirectory(const RawName& path) {
 }
 
 void TFileListBox::WatchFolder() {
-    if (watch_) {
-        // Possibly from inside its own signal: let it finish first.
-        watch_->disconnect(this);
-        watch_->deleteLater();
-        watch_ = nullptr;
-    }
-    if (!folder_.IsOpen())
-        return;
-    std::optional<TFolderWatchSetup> prefetched = PrefetchedWatch(folder_.Fd());
-    watch_ = prefetched ? new TFolderWatch(std::move(*prefetched), this)
-                        : new TFolderWatch(folder_.Fd(), this);
-    connect(watch_, &TFolderWatch::Changed, this, &TFileListBox::FolderChanged);
+    watch_ = ReplaceFolderWatch(watch_, folder_.Fd(), this);
+    if (watch_)
+        connect(watch_, &TFolderWatch::Changed, this, &TFileListBox::FolderChanged);
 }
 
 void TFileListBox::FolderChanged(const TFolderChanges& changes) {
@@ -121,7 +114,7 @@ void TFileListBox::ReadInTheBackground() {
         // Straight from the disk: the read-ahead of start-up belongs to the
         // main thread.
         TFileListNames names =
-            ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders), mask);
+            ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesOnly), mask);
         QMetaObject::invokeMethod(
             this,
             [this, generation, names = std::move(names)]() mutable {
@@ -151,29 +144,10 @@ void TFileListBox::TakeBackgroundReading(unsigned generation, TFileListNames nam
 }
 
 void TFileListBox::ShowKeepingPlace(TFileListNames names) {
-    std::set<RawName, std::less<>> selected;
-    for (const QModelIndex& index : selectionModel()->selectedIndexes())
-        selected.insert(RawName(model_->Name(index.row())));
-    const QModelIndex current = currentIndex();
-    const std::optional<RawName> currentName =
-        current.isValid() ? std::optional<RawName>(model_->Name(current.row())) : std::nullopt;
-    const int scrolled = verticalScrollBar()->value();
-
+    const auto nameOf = [this](int row) { return model_->Name(row); };
+    const TKeptPlace<RawName> place(*this, nameOf);
     model_->SetNames(std::move(names), folder_.Fd());
-
-    QItemSelection selection;
-    QModelIndex newCurrent;
-    for (int row = 0; row < Count() && (!selected.empty() || currentName); ++row) {
-        const std::string_view name = model_->Name(row);
-        if (selected.count(name) != 0)
-            selection.select(model_->index(row), model_->index(row));
-        if (currentName && name == *currentName)
-            newCurrent = model_->index(row);
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (newCurrent.isValid())
-        selectionModel()->setCurrentIndex(newCurrent, QItemSelectionModel::NoUpdate);
-    verticalScrollBar()->setValue(scrolled);
+    place.Restore(*this, nameOf, TCurrentGone::NoCurrent);
 }
 
 void TFileListBox::SetMask(const QString& mask) {

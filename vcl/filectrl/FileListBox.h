@@ -52,6 +52,10 @@ public:
     void SetDirectory(const RawName& path);
     // The folder as opened when it was set; not open when opening failed.
     const TFolder& Folder() const { return folder_; }
+    // Names the folder shown `path`, for the same folder moved (a folder
+    // above it renamed): nothing is opened or read again, the items and the
+    // selection stay.
+    void RenameDirectory(const RawName& path) { directory_ = path; }
 
     // Compared exactly, case included; a change reads the folder again,
     // which drops any selection. Several patterns are separated by ";".

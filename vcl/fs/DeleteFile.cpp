@@ -58,15 +58,6 @@ bool IsOfKind(mode_t mode, TEntryKind kind) {
 
 } // namespace
 
-EInOutError InOutErrorForErrno(int error) {
-    const int code = ErrorCodeForErrno(error);
-    return code != 0 ? EInOutError(code) : EInOutError::Generic(error);
-}
-
-void RaiseForErrno(int error) {
-    throw InOutErrorForErrno(error);
-}
-
 void SetDeletionFaultForTesting(std::function<int(const RawName& name)> fault) {
     DeletionFault() = std::move(fault);
 }

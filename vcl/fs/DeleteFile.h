@@ -7,12 +7,9 @@
 // directory tree shows as a folder (the link and its target both stay); so is
 // a read-only file (no write bit in its mode, also when running as root), and
 // so is a fifo, a socket or a device, which no list shows.
-// Failures raise EInOutError with the code of the failure:
-//   ENOENT -> 2; ENOTDIR, ENAMETOOLONG and a name that cannot stand for an
-//   entry -> 3; EMFILE, ENFILE -> 4; EACCES, EPERM, EISDIR, EROFS, a folder,
-//   a read-only file and a fifo, socket or device -> 5; ENOSPC -> 101; any other errno raises
-//   EInOutError::Generic(errno), "Erreur E/S <errno>" (EIO reads "Erreur E/S 5",
-//   never the message of code 5).
+// Failures raise EInOutError with the code of the failure: a failing call
+// with the code of its errno (ErrorCodes.h); a name that cannot stand for an
+// entry with 3; a folder, a read-only file and a fifo, socket or device with 5.
 
 #include "Folder.h"
 #include "RawName.h"
@@ -39,10 +36,6 @@ struct TExpectedEntry {
 // one found is refused (code 5), whatever its inode: a mount point shows
 // another inode than the folder's reading told.
 void DeleteEntry(const TFolder& folder, const RawName& name, const TExpectedEntry& expected);
-
-// The EInOutError that an errno of a file operation stands for.
-EInOutError InOutErrorForErrno(int error);
-[[noreturn]] void RaiseForErrno(int error);
 
 // Tests reach errno values no file system here produces: while set, the hook
 // is asked before each unlinkat and a non-zero result is taken as its errno.

@@ -25,3 +25,12 @@ int ErrorCodeForErrno(int error) {
         return 0;
     }
 }
+
+EInOutError InOutErrorForErrno(int error) {
+    const int code = ErrorCodeForErrno(error);
+    return code != 0 ? EInOutError(code) : EInOutError::Generic(error);
+}
+
+void RaiseForErrno(int error) {
+    throw InOutErrorForErrno(error);
+}

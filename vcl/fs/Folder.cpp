@@ -77,7 +77,15 @@ TFolder TFolder::Open(const RawName& path) {
     RawName trimmed = path;
     while (trimmed.size() > 1 && trimmed.back() == '/')
         trimmed.pop_back();
-    const int fd = OpenPath(trimmed, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return Taking(OpenPath(trimmed, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+TFolder TFolder::Reopen(int folderFd) {
+    return Taking(::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+TFolder TFolder::Taking(int fd) {
+    TFolder folder;
     if (fd < 0) {
         folder.error_ = errno;
         return folder;

@@ -37,6 +37,10 @@ public:
     // failure, with errno kept in Error(). A path of any length opens: one of
     // PATH_MAX bytes or more a chunk at a time (OpenPath.h).
     static TFolder Open(const RawName& path);
+    // The folder `folderFd` stands for (an O_PATH descriptor included),
+    // opened for reading through that descriptor, never through a path or
+    // the current directory; not open on failure, with errno in Error().
+    static TFolder Reopen(int folderFd);
     // The same folder through a descriptor of its own (dup), for a reading
     // on another thread; not open when this one is not, or dup fails.
     TFolder Duplicate() const;
@@ -74,6 +78,9 @@ public:
     int ReadError() const;
 
 private:
+    // Takes `fd` (or the errno of its failed opening when it is negative).
+    static TFolder Taking(int fd);
+
     int fd_ = -1;
     int error_ = 0;
     dev_t device_ = 0;

@@ -21,11 +21,11 @@
 
 namespace {
 
-constexpr uint32_t WatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
-                                   IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                    IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 // The events that say the folder itself is gone. IN_IGNORED follows each of
 // them, and also comes alone when the kernel drops the watch on its own.
-constexpr uint32_t GoneEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+constexpr uint32_t kGoneEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
 
 std::atomic<int> initFault = 0;
 std::atomic<int> addWatchFault = 0;
@@ -70,7 +70,7 @@ TFolderWatchSetup::TFolderWatchSetup(int folderFd)
             refusal_ = "no inotify instance left (fs.inotify.max_user_instances)";
         return;
     }
-    watch_ = InotifyAddWatch(inotify_.Get(), folderFd, WatchedEvents);
+    watch_ = InotifyAddWatch(inotify_.Get(), folderFd, kWatchedEvents);
     error_ = watch_ < 0 ? errno : 0;
     // The folder above tells when a folder that is still open is removed; "/"
     // has none.
@@ -154,7 +154,7 @@ void TFolderWatch::ReadEvents() {
                     gathered_.FolderGone = true;
             } else if (event.mask & IN_Q_OVERFLOW)
                 gathered_.ReadAgain = true;
-            else if (event.mask & GoneEvents)
+            else if (event.mask & kGoneEvents)
                 gathered_.FolderGone = true;
             else if (event.len > 0)
                 Gather(RawName(name, ::strnlen(name, event.len)));
@@ -167,14 +167,14 @@ void TFolderWatch::ReadEvents() {
     if (gathered_.FolderGone)
         StopWatching();
     if (!gathered_.Empty() && !delay_->isActive())
-        delay_->start(DeliveryDelayMs);
+        delay_->start(kDeliveryDelayMs);
 }
 
 void TFolderWatch::Gather(RawName name) {
     if (gathered_.ReadAgain)
         return; // the whole folder is read again anyway
     gathered_.Names.insert(std::move(name));
-    if (gathered_.Names.size() > MostNames) {
+    if (gathered_.Names.size() > kMostNames) {
         gathered_.Names.clear();
         gathered_.ReadAgain = true;
     }

@@ -5,7 +5,7 @@
 // of a folder still open, such as the current directory, shows).
 //
 // Changes are gathered, not handed over one by one: the first one met starts
-// a short delay (DeliveryDelayMs), and everything met until it ends arrives
+// a short delay (kDeliveryDelayMs), and everything met until it ends arrives
 // in one Changed signal. The kernel's descriptor is read when it has
 // something to say (a QSocketNotifier), so a folder where nothing happens
 // costs no wake-up at all. A file system that reports no changes (some
@@ -36,7 +36,7 @@ struct TFolderChanges {
     // and what came after are not told apart: re-check each name on disk.
     std::set<RawName> Names;
     // Changes were lost (the kernel's queue overflowed), more names changed
-    // than are kept (TFolderWatch::MostNames), or the folder's own
+    // than are kept (TFolderWatch::kMostNames), or the folder's own
     // attributes changed: read the whole folder again. Names may then be
     // missing.
     bool ReadAgain = false;
@@ -76,12 +76,12 @@ class TFolderWatch : public QObject {
     Q_OBJECT
 public:
     // The delay, from the first change met, after which changes are delivered.
-    static constexpr int DeliveryDelayMs = 50;
+    static constexpr int kDeliveryDelayMs = 50;
     // More names than this changed before a delivery, as when a cleaning
     // or another program removes thousands of files, are not kept: the
     // delivery asks for the folder to be read again, once, which costs less
     // than looking at each name.
-    static constexpr std::size_t MostNames = 256;
+    static constexpr std::size_t kMostNames = 256;
 
     // Watches the folder that `folderFd` (any descriptor of it, O_PATH
     // included) stands for, whatever its path is or becomes; keeps a

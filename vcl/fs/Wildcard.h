@@ -1,6 +1,6 @@
 #pragma once
-// Matching names against wildcard patterns, and ordering names, the same way
-// everywhere (file list and directory search):
+// Matching names against wildcard patterns, the same way everywhere (the file
+// list and the cleaning):
 // - "*" matches any run of characters, dots included; "?" exactly one
 //   character: one decoded code point, or one byte where the name is not
 //   valid UTF-8. No other character is special ("[" is itself).
@@ -49,7 +49,7 @@ private:
     std::vector<TWildcard> patterns_;
 };
 
-// Characters of a name for matching and sorting: decoded code points, case
-// folded; each invalid UTF-8 byte becomes a value outside Unicode, so that
-// names differing only in invalid bytes stay different.
+// Characters of a name for matching, and the key the name order sorts by
+// (listing/NameOrder.h): decoded code points, case folded; each invalid UTF-8 byte becomes a value
+// outside Unicode, so that names differing only in invalid bytes stay different.
 std::u32string FoldedName(std::string_view name);

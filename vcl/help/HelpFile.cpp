@@ -238,7 +238,7 @@ THelpFile THelpFile::Parse(QByteArrayView bytes) {
 }
 
 THelpFile THelpFile::Read(const QString& path) {
-    TFileContents contents = ReadRegularFile(path, MaxSize);
+    TFileContents contents = ReadRegularFile(path, kMaxSize);
     if (!contents.Error.isEmpty()) {
         THelpFile failed;
         failed.Error = contents.Error;

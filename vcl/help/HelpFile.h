@@ -65,11 +65,11 @@ struct THelpFile {
     // The topic with this id, or null.
     const THelpTopic* Topic(const QString& id) const;
 
-    // Reads the file at `path`. Only a regular file of at most MaxSize bytes is
+    // Reads the file at `path`. Only a regular file of at most kMaxSize bytes is
     // read; a missing file, a folder, a fifo or a device, a file that cannot be
     // opened and a larger file are reported in Error, without blocking.
     static THelpFile Read(const QString& path);
     static THelpFile Parse(QByteArrayView bytes);
 
-    static constexpr qsizetype MaxSize = 4 * 1024 * 1024;
+    static constexpr qsizetype kMaxSize = 4 * 1024 * 1024;
 };

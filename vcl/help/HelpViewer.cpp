@@ -20,13 +20,13 @@
 
 namespace {
 
-constexpr int TopicIdRole = Qt::UserRole;
+constexpr int kTopicIdRole = Qt::UserRole;
 
 // Room for the topics' titles and a readable text; narrower beside the
-// owner only down to `LeastWidth`.
+// owner only down to `kLeastWidth`.
 constexpr QSize PreferredSize(780, 500);
-constexpr int LeastWidth = 600;
-constexpr int Gap = 8;
+constexpr int kLeastWidth = 600;
+constexpr int kGap = 8;
 
 QString& BoxCaption() {
     static QString caption;
@@ -70,7 +70,7 @@ THelpViewer::THelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
 
     connect(contents_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
-            ShowTopic(item->data(TopicIdRole).toString());
+            ShowTopic(item->data(kTopicIdRole).toString());
     });
     connect(index_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { IndexItemChosen(item); });
@@ -109,7 +109,7 @@ void THelpViewer::FillContents() {
     contents_->clear();
     for (const THelpTopic& topic : file_.Topics) {
         auto* item = new QListWidgetItem(topic.Title, contents_);
-        item->setData(TopicIdRole, topic.Id);
+        item->setData(kTopicIdRole, topic.Id);
     }
     contents_->setCurrentRow(0);
     ShowTopic(file_.Topics.front().Id);
@@ -120,12 +120,12 @@ void THelpViewer::FillIndex() {
     index_->clear();
     for (const THelpIndexTerm* term : SortedIndex(file_)) {
         auto* item = new QTreeWidgetItem(index_, QStringList(term->Term));
-        item->setData(0, TopicIdRole, term->TopicIds.front());
+        item->setData(0, kTopicIdRole, term->TopicIds.front());
         if (term->TopicIds.size() < 2)
             continue;
         for (const QString& id : term->TopicIds) {
             auto* child = new QTreeWidgetItem(item, QStringList(file_.Topic(id)->Title));
-            child->setData(0, TopicIdRole, id);
+            child->setData(0, kTopicIdRole, id);
         }
     }
 }
@@ -136,7 +136,7 @@ void THelpViewer::IndexItemChosen(QTreeWidgetItem* item) {
         return;
     if (item->childCount() > 0)
         item->setExpanded(true);
-    ShowTopic(item->data(0, TopicIdRole).toString());
+    ShowTopic(item->data(0, kTopicIdRole).toString());
 }
 
 void THelpViewer::ShowTopic(const QString& id) {
@@ -176,7 +176,7 @@ QSize THelpViewer::FirstSize() const {
         return PreferredSize;
     const int margins = frameGeometry().width() - width();
     const int frameWidth = WidthBeside(owner->frameGeometry(), PreferredSize.width() + margins,
-                                       LeastWidth + margins, screen->availableGeometry(), Gap);
+                                       kLeastWidth + margins, screen->availableGeometry(), kGap);
     return {frameWidth - margins, PreferredSize.height()};
 }
 
@@ -187,7 +187,7 @@ void THelpViewer::PlaceBesideOwner() {
         return;
     }
     move(CornerBeside(owner->frameGeometry(), frameGeometry().size(),
-                      owner->screen()->availableGeometry(), Gap));
+                      owner->screen()->availableGeometry(), kGap));
 }
 
 void THelpViewer::ReportUnreadable(const QString& path, const QString& fault) {

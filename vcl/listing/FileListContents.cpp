@@ -37,10 +37,3 @@ std::optional<std::size_t> ListingPattern(const TMask& mask, std::string_view na
     }
     return std::nullopt;
 }
-
-bool IsListableFile(const TFolder& folder, const RawName& name) {
-    if (IsHiddenName(name))
-        return false;
-    const std::optional<TEntryKind> kind = folder.KindOf(name);
-    return kind && IsFileKind(*kind);
-}

@@ -22,7 +22,3 @@ TFileListNames ListFiles(const TFolderScan& scan, const QString& mask);
 // The index of the pattern of `mask` under which a file of that name is
 // listed: the first that matches it; none when no pattern does.
 std::optional<std::size_t> ListingPattern(const TMask& mask, std::string_view name);
-
-// Whether the entry `name` of `folder` is now a file a list shows (kind and
-// name), the mask aside.
-bool IsListableFile(const TFolder& folder, const RawName& name);

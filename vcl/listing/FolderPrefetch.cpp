@@ -12,7 +12,7 @@
 namespace {
 
 // The tree's and the file list's.
-constexpr int WatchesAhead = 2;
+constexpr int kWatchesAhead = 2;
 
 struct TReadAhead {
     std::vector<TFolderWatchSetup> Watches;
@@ -66,7 +66,7 @@ void PrefetchFolder(const RawName& path, const QString& mask) {
     const TFolder& folder = prefetch->Folder; // lives as long as the thread
     prefetch->Pending = std::async(std::launch::async, [&folder, mask] {
         TReadAhead readAhead;
-        for (int watch = 0; watch < WatchesAhead; ++watch)
+        for (int watch = 0; watch < kWatchesAhead; ++watch)
             readAhead.Watches.emplace_back(folder.Fd());
         readAhead.Scan = std::make_shared<const TFolderScan>(
             TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders));
@@ -115,5 +115,5 @@ TFileListNames ReadFileList(const TFolder& folder, const QString& mask) {
         return std::move(*listed);
     if (const std::shared_ptr<const TFolderScan> prefetched = PrefetchedScan(folder))
         return ListFiles(*prefetched, mask);
-    return ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders), mask);
+    return ListFiles(TFolderScan::Read(folder, TFolderScan::TContents::FilesOnly), mask);
 }

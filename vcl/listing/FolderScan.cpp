@@ -1,18 +1,7 @@
 #include "FolderScan.h"
 
+#include "Listable.h"
 #include "NameOrder.h"
-
-bool IsHiddenName(std::string_view name) {
-    return name.empty() || name.front() == '.';
-}
-
-bool IsFileKind(TEntryKind kind) {
-    return kind == TEntryKind::File || kind == TEntryKind::LinkToFile;
-}
-
-bool IsFolderKind(TEntryKind kind) {
-    return kind == TEntryKind::Folder || kind == TEntryKind::LinkToFolder;
-}
 
 TFolderScan TFolderScan::Read(const TFolder& folder, TContents contents) {
     TFolderScan scan;
@@ -20,14 +9,15 @@ TFolderScan TFolderScan::Read(const TFolder& folder, TContents contents) {
     scan.device_ = folder.Device();
     scan.inode_ = folder.Inode();
     auto files = std::make_shared<TPackedNames>();
-    const bool withFiles = contents == TContents::FilesAndFolders;
+    const bool withFiles = contents != TContents::FoldersOnly;
+    const bool withFolders = contents != TContents::FilesOnly;
     const bool read = folder.VisitEntries([&](const TFolderEntry& entry) {
-        if (IsHiddenName(entry.Name))
-            return;
-        if (IsFileKind(entry.Kind) && withFiles)
-            files->Append(entry.Name);
-        else if (IsFolderKind(entry.Kind))
+        if (IsListableFile(entry.Name, entry.Kind)) {
+            if (withFiles)
+                files->Append(entry.Name);
+        } else if (IsListableFolder(entry.Name, entry.Kind) && withFolders) {
             scan.folders_.Append(entry.Name);
+        }
     });
     if (!read)
         return TFolderScan();

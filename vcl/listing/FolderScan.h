@@ -1,12 +1,7 @@
 #pragma once
 // One reading of a folder for the tree and the file list: the files a file
-// list may show and the folders the tree shows, each in name order
-// (NameOrder.h).
-//
-// Files: regular files and links to anything but a folder (a dangling link
-// counts as a file). Folders: folders and links to folders. Hidden entries
-// (a name beginning with ".") and system entries (fifos, sockets, devices)
-// are in neither.
+// list may show and the folders the tree shows (Listable.h), each in name
+// order (NameOrder.h).
 
 #include "PackedNames.h"
 
@@ -18,17 +13,12 @@
 #include <sys/types.h>
 #include <vector>
 
-// Whether an entry of that name is left out of both, as hidden.
-bool IsHiddenName(std::string_view name);
-// Whether an entry of that kind is among the files, or the folders.
-bool IsFileKind(TEntryKind kind);
-bool IsFolderKind(TEntryKind kind);
-
 class TFolderScan {
 public:
     enum class TContents {
         FoldersOnly,     // the tree's reading: files are passed over
-        FilesAndFolders, // both
+        FilesOnly,       // the list's reading: folders are passed over
+        FilesAndFolders, // both, for the tree and the list at once
     };
 
     // Reads `folder` to its end. When it cannot be read, or not to its end,
