@@ -25,7 +25,11 @@
 #include <fs/DeleteFile.h>
 #include <fs/FolderWatch.h>
 
+#include <Eventually.h>
+
 #include <QGuiApplication>
+
+#include <cstdio>
 
 #include <iostream>
 
@@ -45,11 +49,13 @@ struct DisturbedFigures {
     long Trials = 0;
     long ByWay[3] = {}; // chosen, listed, matching
     long Highlighted = 0;
+    long LostBeforeThePress = 0; // highlighted files removed or replaced before the press
     long Clicks = 0;
     long Keys = 0;
     long ChangesWhileAsked = 0;
     long ChangesWhileCleaning = 0;
     long KeysMeanwhile = 0;
+    long HighlightMoved = 0; // trials whose highlight the keys changed under the box
     long Renamed = 0;
     long Removed = 0;
     long Covered = 0;
@@ -63,13 +69,17 @@ struct DisturbedFigures {
                std::to_string(ByWay[0]) + ", listed " + std::to_string(ByWay[1]) + ", matching " +
                std::to_string(ByWay[2]) + "), " + std::to_string(Highlighted) +
                " files highlighted by " + std::to_string(Clicks) + " clicks and " +
-               std::to_string(Keys) + " keys; " + std::to_string(ChangesWhileAsked) +
-               " changes while the box was open, " + std::to_string(ChangesWhileCleaning) +
-               " during the cleaning, " + std::to_string(KeysMeanwhile) +
-               " keys meanwhile; shown folder renamed " + std::to_string(Renamed) + ", removed " +
-               std::to_string(Removed) + ", covered " + std::to_string(Covered) + "; " +
-               std::to_string(Mounts) + " mounts; " + std::to_string(Fixed) + " entries fixed, " +
-               std::to_string(Deleted) + " deleted, " + std::to_string(Reports) + " reports";
+               std::to_string(Keys) + " keys (one lost before the press in " +
+               std::to_string(LostBeforeThePress) + " trials); " +
+               std::to_string(ChangesWhileAsked) + " changes while the box was open, " +
+               std::to_string(ChangesWhileCleaning) + " during the cleaning, " +
+               std::to_string(KeysMeanwhile) +
+               " keys meanwhile (the highlight moved under the box in " +
+               std::to_string(HighlightMoved) + " trials); shown folder renamed " +
+               std::to_string(Renamed) + ", removed " + std::to_string(Removed) + ", covered " +
+               std::to_string(Covered) + "; " + std::to_string(Mounts) + " mounts; " +
+               std::to_string(Fixed) + " entries fixed, " + std::to_string(Deleted) + " deleted, " +
+               std::to_string(Reports) + " reports";
     }
 };
 
@@ -83,6 +93,9 @@ protected:
     void RunTrial(std::uint64_t seed, bool mayMount, DisturbedFigures& figures);
     // The mask: "*.*", a design-time entry, or one typed into the prompt.
     void ChooseMask(RandomNames& random, const TrialTree& tree);
+    // Another program removes a highlighted file, or puts another in its
+    // place, before the press; the list follows.
+    void LoseAHighlightedFile(RandomNames& random, const TrialTree& tree, const std::string& mask);
     void ExpectReports(const std::vector<SeenMessageBox>& boxes, const FixedSet& fixed,
                        const TrialAdversary& adversary, DisturbedFigures& figures);
 };
@@ -97,6 +110,25 @@ void WindowTrialsDisturbed::ChooseMask(RandomNames& random, const TrialTree& tre
     } else {
         TypeMask(QString::fromStdString(random.TypedMask(tree.ShownNames())));
     }
+}
+
+void WindowTrialsDisturbed::LoseAHighlightedFile(RandomNames& random, const TrialTree& tree,
+                                                 const std::string& mask) {
+    const std::string path =
+        tree.Shown() + "/" + random.Pick(window->FileListBox->HighlightedNames());
+    if (random.Percent(50)) {
+        ::unlink(path.c_str());
+    } else {
+        const std::string fresh = tree.Shown() + "/.fresh";
+        std::FILE* file = std::fopen(fresh.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fclose(file);
+        ASSERT_EQ(std::rename(fresh.c_str(), path.c_str()), 0);
+    }
+    QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+    ASSERT_TRUE(Eventually([&] {
+        return Listed() == PredictListed(ReadShownEntries(tree.Shown()), mask);
+    })) << "the list follows the folder";
 }
 
 void WindowTrialsDisturbed::RunTrial(std::uint64_t seed, bool mayMount, DisturbedFigures& figures) {
@@ -115,9 +147,13 @@ void WindowTrialsDisturbed::RunTrial(std::uint64_t seed, bool mayMount, Disturbe
     }
     figures.Clicks += selector.Clicks();
     figures.Keys += selector.Keys();
+    const std::string mask = ToRawName(window->FileListBox->Mask());
+    if (!window->FileListBox->HighlightedNames().empty() && random.Percent(20)) {
+        LoseAHighlightedFile(random, tree, mask);
+        ++figures.LostBeforeThePress;
+    }
 
     // What the press fixes, from the folder as it is and what is highlighted.
-    const std::string mask = ToRawName(window->FileListBox->Mask());
     const std::vector<std::string> highlighted = window->FileListBox->HighlightedNames();
     const std::vector<ShownEntry> entries = ReadShownEntries(tree.Shown());
     ASSERT_EQ(Listed(), PredictListed(entries, mask));
@@ -130,6 +166,7 @@ void WindowTrialsDisturbed::RunTrial(std::uint64_t seed, bool mayMount, Disturbe
     const std::vector<std::string> listed = Listed();
     std::vector<SeenMessageBox> boxes;
     long keysMeanwhile = 0;
+    bool highlightMoved = false;
     {
         MessageBoxLog log({Yes, Ok});
         log.WhileOpen([&](std::size_t box) {
@@ -147,6 +184,7 @@ void WindowTrialsDisturbed::RunTrial(std::uint64_t seed, bool mayMount, Disturbe
             // Time for any live update to come, now and then.
             if (random.Percent(25))
                 QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+            highlightMoved = window->FileListBox->HighlightedNames() != highlighted;
             EXPECT_EQ(window->DirectoryListBox->Directory(), directory)
                 << "the tree moved under the box";
             EXPECT_EQ(Listed(), listed) << "the list changed under the box";
@@ -181,6 +219,7 @@ void WindowTrialsDisturbed::RunTrial(std::uint64_t seed, bool mayMount, Disturbe
     ++figures.ByWay[static_cast<int>(fixed.Way)];
     figures.Highlighted += static_cast<long>(highlighted.size());
     figures.KeysMeanwhile += keysMeanwhile;
+    figures.HighlightMoved += highlightMoved ? 1 : 0;
     figures.Renamed += adversary.FolderFate() == TrialAdversary::Fate::Renamed ? 1 : 0;
     figures.Removed += adversary.FolderFate() == TrialAdversary::Fate::Removed ? 1 : 0;
     figures.Covered += adversary.FolderFate() == TrialAdversary::Fate::Covered ? 1 : 0;
