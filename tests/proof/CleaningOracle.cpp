@@ -48,6 +48,7 @@ ShownEntry Describe(const std::string& folder, const std::string& name) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
         return entry;
+    entry.Inode = status.st_ino;
     entry.Folder = S_ISDIR(status.st_mode);
     entry.System = !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode);
     entry.ReadOnlyFile = S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0;
@@ -127,4 +128,40 @@ Prediction PredictSearchWay(const std::vector<ShownEntry>& entries, std::string_
     return DeleteWhatCanGo(entries, [&](const ShownEntry& entry) {
         return !entry.System && MatchesAnyPart(mask, entry.Name);
     });
+}
+
+bool FixedSet::HoldsARefusal() const {
+    for (const auto& [name, entry] : Entries) {
+        if (!entry.CanGo)
+            return true;
+    }
+    return false;
+}
+
+FixedSet PredictFixedSet(const std::vector<ShownEntry>& entries,
+                         const std::vector<std::string>& highlighted, std::string_view mask) {
+    FixedSet fixed;
+    const auto add = [&](const ShownEntry& entry) {
+        fixed.Entries[entry.Name] = {entry.Inode, entry.CanGo()};
+    };
+    if (!highlighted.empty()) {
+        fixed.Way = FixedSet::TWay::Chosen;
+        for (const std::string& name : highlighted) {
+            if (const ShownEntry* entry = Find(entries, name))
+                add(*entry);
+            else
+                fixed.Entries[name] = {}; // gone before the press: found by no one
+        }
+    } else if (mask == "*.*") {
+        fixed.Way = FixedSet::TWay::Listed;
+        for (const std::string& name : PredictListed(entries, mask))
+            add(*Find(entries, name));
+    } else {
+        fixed.Way = FixedSet::TWay::Matching;
+        for (const ShownEntry& entry : entries) {
+            if (!entry.System && MatchesAnyPart(mask, entry.Name))
+                add(entry);
+        }
+    }
+    return fixed;
 }

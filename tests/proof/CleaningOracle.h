@@ -15,6 +15,9 @@
 // An entry that cannot go is a folder, a link to a folder, or a regular file
 // without any write bit; any other link goes as a link.
 
+#include <sys/types.h>
+
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +25,7 @@
 
 struct ShownEntry {
     std::string Name;
+    ino_t Inode = 0;
     bool Folder = false;
     bool LinkToFolder = false;
     bool ReadOnlyFile = false;
@@ -43,3 +47,23 @@ std::vector<std::string> PredictListed(const std::vector<ShownEntry>& entries,
 Prediction PredictListWay(const std::vector<ShownEntry>& entries);
 Prediction PredictSelectedWay(const std::vector<ShownEntry>& entries, const std::string& selected);
 Prediction PredictSearchWay(const std::vector<ShownEntry>& entries, std::string_view mask);
+
+// What a press of Clean fixes: with files highlighted, those (Chosen); with
+// none, under "*.*" the listed files (Listed), under any other mask the
+// entries it matches, hidden ones and folders included (Matching). Each by
+// name, with the inode the name stood for and whether it can go then. From
+// then on an entry goes only if its name still stands for that inode.
+struct FixedEntry {
+    ino_t Inode = 0;
+    bool CanGo = false;
+};
+struct FixedSet {
+    enum class TWay { Chosen, Listed, Matching };
+    TWay Way = TWay::Matching;
+    std::map<std::string, FixedEntry> Entries;
+    // Whether some entry of it must be refused (a folder, a read-only file).
+    bool HoldsARefusal() const;
+};
+
+FixedSet PredictFixedSet(const std::vector<ShownEntry>& entries,
+                         const std::vector<std::string>& highlighted, std::string_view mask);

@@ -117,3 +117,31 @@ QString MessageOfCode(int code) {
         return QStringLiteral("code %1").arg(code);
     }
 }
+
+void SplitAtShown(const TreeSnapshot& tree, TreeSnapshot& inside, TreeSnapshot& rest) {
+    for (const auto& [path, state] : tree) {
+        if (path.compare(0, kShownPrefix.size(), kShownPrefix) == 0)
+            inside[path.substr(kShownPrefix.size())] = state;
+        else
+            rest[path] = state;
+    }
+}
+
+void ExpectOnlyTheFixedSetGone(const TrialTree& tree, const TrialAdversary& adversary,
+                               const FixedSet& fixed, long& deleted) {
+    TreeSnapshot expected = adversary.Outside();
+    std::set<std::string> gone;
+    for (const auto& [path, state] : adversary.Shown()) {
+        const auto found = fixed.Entries.find(path);
+        if (found != fixed.Entries.end() && found->second.CanGo &&
+            found->second.Inode == state.Inode && !adversary.Touched(path)) {
+            gone.insert(path);
+            continue;
+        }
+        if (!adversary.ShownPlace().empty())
+            expected[adversary.ShownPlace() + "/" + path] = state;
+    }
+    EXPECT_EQ(Differences(expected, Snapshot(tree.Root())), "")
+        << "expected gone, of the set fixed at the press:" << Listed(gone);
+    deleted += static_cast<long>(gone.size());
+}

@@ -4,6 +4,7 @@
 
 #include "CleaningOracle.h"
 #include "TreeSnapshot.h"
+#include "TrialAdversary.h"
 #include "TrialTree.h"
 
 #include <QString>
@@ -42,3 +43,14 @@ void ExpectBeyondShownUnchanged(const TreeSnapshot& before, const TreeSnapshot& 
 
 // The message the user reads for a code; empty for 0.
 QString MessageOfCode(int code);
+
+// The whole tree split in two: the entries under shown/ (by their path
+// inside it) and all the rest, shown/ itself included.
+void SplitAtShown(const TreeSnapshot& tree, TreeSnapshot& inside, TreeSnapshot& rest);
+
+// The tree now against what the adversary's account makes of it: each entry
+// of the fixed set that could go, and whose name the adversary left alone,
+// is gone, wherever the shown folder went; everything else anywhere is as
+// the account says, inode for inode. Adds the entries gone to `deleted`.
+void ExpectOnlyTheFixedSetGone(const TrialTree& tree, const TrialAdversary& adversary,
+                               const FixedSet& fixed, long& deleted);
