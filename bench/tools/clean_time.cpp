@@ -76,8 +76,7 @@ public:
     }
 
     void Focus(xcb_window_t window) {
-        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window,
-                            XCB_CURRENT_TIME);
+        xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
         RoundTrip();
     }
 
@@ -103,8 +102,8 @@ public:
 
 private:
     void RoundTrip() {
-        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_),
-                                            nullptr));
+        std::free(
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     }
 
     std::string Name(xcb_window_t window) {

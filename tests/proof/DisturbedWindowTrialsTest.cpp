@@ -125,7 +125,7 @@ void WindowTrialsDisturbed::LoseAHighlightedFile(RandomNames& random, const Tria
         std::fclose(file);
         ASSERT_EQ(std::rename(fresh.c_str(), path.c_str()), 0);
     }
-    QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+    QTest::qWait(3 * TFolderWatch::kDeliveryDelayMs);
     ASSERT_TRUE(Eventually([&] {
         return Listed() == PredictListed(ReadShownEntries(tree.Shown()), mask);
     })) << "the list follows the folder";
@@ -183,7 +183,7 @@ void WindowTrialsDisturbed::RunTrial(std::uint64_t seed, bool mayMount, Disturbe
             }
             // Time for any live update to come, now and then.
             if (random.Percent(25))
-                QTest::qWait(3 * TFolderWatch::DeliveryDelayMs);
+                QTest::qWait(3 * TFolderWatch::kDeliveryDelayMs);
             highlightMoved = window->FileListBox->HighlightedNames() != highlighted;
             EXPECT_EQ(window->DirectoryListBox->Directory(), directory)
                 << "the tree moved under the box";
