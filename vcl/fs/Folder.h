@@ -37,6 +37,10 @@ public:
     // failure, with errno kept in Error(). A path of any length opens: one of
     // PATH_MAX bytes or more a chunk at a time (OpenPath.h).
     static TFolder Open(const RawName& path);
+    // Opens the entry `name` of `parent` the same way, relative to the
+    // parent's descriptor: a link is refused (ELOOP or ENOTDIR), never
+    // followed. `name` is a plain entry name (RawName.h) or "..".
+    static TFolder OpenIn(const TFolder& parent, const RawName& name);
     // The same folder through a descriptor of its own (dup), for a reading
     // on another thread; not open when this one is not, or dup fails.
     TFolder Duplicate() const;
