@@ -1,6 +1,6 @@
 #include "Language.h"
 
-#include <core/Locale.h>
+#include <base/Locale.h>
 
 namespace {
 
