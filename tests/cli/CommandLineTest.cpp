@@ -415,3 +415,22 @@ TEST(CommandLine, ATenThousandLevelTreeIsCleanedWhole) {
               "");
     ASSERT_EQ(std::system(("rm -rf '" + tree.PathOf("d") + "'").c_str()), 0);
 }
+
+TEST(CommandLine, ALongCleaningCountsOnTheTerminalAndErasesTheCount) {
+    const TempFolder folder;
+    const int fd = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    for (int index = 0; index < 60'000; ++index)
+        ::close(
+            ::openat(fd, ("f" + std::to_string(index) + ".~pa").c_str(), O_WRONLY | O_CREAT, 0644));
+    ::close(fd);
+    const RunResult result = RunOnTerminal({"--clean", "-y", folder.Path()}, "\x01", "",
+                                           {.Environment = {"LANG=en_US.UTF-8"},
+                                            .Unset = {"LC_ALL", "LC_MESSAGES"},
+                                            .TimeoutSeconds = 120});
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_TRUE(folder.Names().empty());
+    // The count rewrites its line, and the last thing written erases it.
+    EXPECT_EQ(result.Err.substr(0, 9), "\rErasing:") << result.Err.substr(0, 200);
+    EXPECT_NE(result.Err.find(" file(s) erased\x1b[K"), std::string::npos);
+    EXPECT_EQ(result.Err.substr(result.Err.size() - 4), "\r\x1b[K");
+}
