@@ -44,8 +44,11 @@ void PrintLine(const QString& line, FILE* stream) {
 
 // One FOLDER of the command line, opened as given: a link to a folder leads
 // to it ("/." after it), the folder itself is never a link met on the way.
+// An empty name names no folder (and never "/").
 TFolder OpenNamedFolder(const RawName& path) {
-    return TFolder::Open(path.empty() || path.back() != '/' ? path + "/." : path + ".");
+    if (path.empty())
+        return TFolder::Open(path);
+    return TFolder::Open(path.back() != '/' ? path + "/." : path + ".");
 }
 
 // Hands each folder the walk enters to a function; says why a folder was not

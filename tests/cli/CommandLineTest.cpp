@@ -177,6 +177,11 @@ TEST(CommandLine, WrongUseAndFoldersThatCannotBeOpenedEndWithStatusTwo) {
              ": Too many levels of symbolic links\nbrivane: " + folder.PathOf("missing\\n\\x1b") +
              ": No such file or directory\n",
          folder.PathOf("ok/x.~pa") + "\n"},
+        {"an empty folder name names no folder, never the root",
+         {"--list", ""},
+         2,
+         "brivane: : No such file or directory\n",
+         ""},
         {"a mask of any length and bytes",
          {"--clean", "-y", "-m", std::string(100'000, '*') + "\x01\xff?" + std::string(5000, 'a'),
           folder.PathOf("ok")},
