@@ -2,6 +2,7 @@
 
 #include <base/FileDescriptor.h>
 #include <fs/OpenPath.h>
+#include <fs/RawName.h>
 
 #include <cerrno>
 #include <cstring>
@@ -26,7 +27,7 @@ std::string EnterFolderArgument(int argc, char** argv) {
     const TFileDescriptor opened(OpenPath(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.Get() < 0 || ::fchdir(opened.Get()) != 0) {
         const int error = errno;
-        return NotTaken(folder + ": " + std::strerror(error));
+        return NotTaken(OneLineName(folder) + ": " + std::strerror(error));
     }
     return {};
 }

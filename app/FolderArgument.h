@@ -12,5 +12,6 @@
 // to a folder enters the folder it leads to, as a double click on it would);
 // a folder that is missing, not a folder, or cannot be read or entered is not
 // entered. Returns the line to print on standard error when the argument was
-// not taken, saying why; empty otherwise.
+// not taken, saying why, on one line (control characters in the folder's name
+// escaped); empty otherwise.
 std::string EnterFolderArgument(int argc, char** argv);

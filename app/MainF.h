@@ -9,7 +9,7 @@
 // The window keeps no language variable: it is French while LangBtn's caption
 // is exactly "&English", English otherwise.
 
-#include "Language.h"
+#include <language/Language.h>
 
 #include <core/Form.h>
 

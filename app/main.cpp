@@ -2,21 +2,27 @@
 // user names) from one folder.
 
 #include "FolderArgument.h"
-#include "Language.h"
 #include "MainF.h"
 #include "ProgramIcon.h"
 #include "SessionBus.h"
 #include "StartFolder.h"
 
 #include <Version.h>
+#include <cli/ArgumentText.h>
+#include <cli/CommandLine.h>
+#include <cli/CommandLineRun.h>
 #include <core/Application.h>
 #include <core/DisplayPlatform.h>
+#include <language/CommandLineTexts.h>
+#include <language/Language.h>
 #include <listing/FolderPrefetch.h>
 
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +47,31 @@ void ChooseScaleFactorRounding() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The command-line forms run with Qt Core alone: no display, no
+    // accessibility bridge, no D-Bus, no font.
+    std::vector<char*> windowArguments(argv, argv + argc);
+    TCommandLine command;
+    if (IsCommandLineForm(argc, argv)) {
+        const TLanguage language = StartLanguage();
+        command = ReadCommandLine(ArgumentTexts(argc, argv), CommandLineTextsOf(language));
+        if (command.Form != TCommandLine::TForm::Window) {
+            const QCoreApplication core(argc, argv);
+            return RunCommandLine(command, language, BrivaneVersion::Version);
+        }
+        // `brivane -- FOLDER`: the window, on that folder.
+        windowArguments.resize(1);
+        for (RawName& folder : command.Folders)
+            windowArguments.push_back(folder.data());
+    }
+    argc = static_cast<int>(windowArguments.size());
+    windowArguments.push_back(nullptr);
+    argv = windowArguments.data();
+    if (!HasDisplayFor(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                       std::getenv("WAYLAND_DISPLAY"))) {
+        std::fprintf(stderr, "%s\n",
+                     CommandLineTextsOf(StartLanguage()).NoDisplay.toUtf8().constData());
+        return 1;
+    }
     if (const std::string note = LeaveASilentSessionBusAside(); !note.empty())
         std::fprintf(stderr, "%s\n", note.c_str());
     // The window opens on the current directory, read ahead meanwhile;

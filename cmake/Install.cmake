@@ -1,6 +1,6 @@
 # Installation: the executable and its two help files together in
 # <prefix>/lib/brivane, a relative link <prefix>/bin/brivane to it, and the
-# desktop entry, metainfo and icons. The program finds its help files beside
+# desktop entry, metainfo, icons and bash completion. The program finds its help files beside
 # its executable's real path, so the link and any prefix work alike.
 
 include(GNUInstallDirs)
@@ -30,3 +30,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/brivane.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/brivane-48.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME brivane.png)
+# The shell completes the command-line forms' options and folders.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/bash-completion/brivane
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

@@ -126,6 +126,22 @@ TCleaningTarget TCleaningTarget::Matching(const TFolder& folder, const QString& 
     return target;
 }
 
+void TCleaningTarget::CloseFolder() {
+    if (!folder_.IsOpen())
+        return;
+    device_ = folder_.Device();
+    inode_ = folder_.Inode();
+    folder_ = TFolder();
+}
+
+bool TCleaningTarget::Reopen(const TFolder& folder) {
+    if (folder_.IsOpen() || !folder.IsOpen() || folder.Device() != device_ ||
+        folder.Inode() != inode_)
+        return false;
+    folder_ = folder.Duplicate();
+    return folder_.IsOpen();
+}
+
 bool TCleaningTarget::StatOf(std::size_t index, struct stat& status) const {
     const RawName name(names_[index]);
     return ::fstatat(folder_.Fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;

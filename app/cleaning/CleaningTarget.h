@@ -67,6 +67,16 @@ public:
     // errno; 0 when it could.
     int ReadError() const { return readError_; }
 
+    // For a cleaning that fixes many targets before it deletes any (one per
+    // folder of a tree): lets the folder's descriptor go, keeping which
+    // folder it was (device and inode). The cleaning of a target whose folder
+    // is closed refuses the folder as a whole, as gone.
+    void CloseFolder();
+    // Takes a descriptor of `folder` as the target's folder again when it is
+    // that same folder; otherwise, or when it is not open, returns false and
+    // the folder stays closed.
+    bool Reopen(const TFolder& folder);
+
     std::size_t Size() const { return inodes_.size(); }
     bool Empty() const { return inodes_.empty(); }
     std::string_view Name(std::size_t index) const { return names_[index]; }
@@ -84,6 +94,8 @@ private:
 
     TWay way_ = TWay::Chosen;
     TFolder folder_;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
     int readError_ = 0;
     TPackedNames names_;
     std::vector<ino_t> inodes_;

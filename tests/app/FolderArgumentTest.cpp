@@ -54,6 +54,11 @@ TEST_F(FolderArgument, TheFolderHandedInOpensOrTheCurrentOneWithTheReasonWhy) {
          here,
          "brivane: " + folder.PathOf("file.txt") + ": Not a directory" + why},
         {"empty", {""}, here, "brivane: : No such file or directory" + why},
+        {"missing, its name holding control characters, on one line",
+         {folder.PathOf("two\nlines\tand\x1b")},
+         here,
+         "brivane: " + folder.PathOf("two\\nlines\\tand\\x1b") + ": No such file or directory" +
+             why},
         {"two",
          {there, there},
          here,

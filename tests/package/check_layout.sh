@@ -3,7 +3,7 @@
 # <app_id>: the program and its two help files in
 # lib/brivane, bin/brivane a relative link to it, the desktop entry, the
 # metainfo and the icons where the desktop looks for them, the manual page in
-# English and French, the copyright file and the changelog.
+# English and French, the bash completion, the copyright file and the changelog.
 set -euo pipefail
 root=${1:?usage: check_layout.sh ROOT APP_ID}
 app_id=${2:?usage: check_layout.sh ROOT APP_ID}
@@ -13,6 +13,7 @@ for file in lib/brivane/Brivane lib/brivane/Brivane.HLP lib/brivane/Tolvise.HLP 
             share/icons/hicolor/scalable/apps/brivane.svg \
             share/icons/hicolor/48x48/apps/brivane.png \
             share/man/man1/brivane.1.gz share/man/fr/man1/brivane.1.gz \
+            share/bash-completion/completions/brivane \
             share/doc/brivane/copyright share/doc/brivane/changelog.gz; do
     [ -f "$root/$file" ] || { echo "FAIL: $file is missing"; status=1; }
 done

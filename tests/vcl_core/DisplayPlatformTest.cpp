@@ -23,3 +23,27 @@ TEST(DisplayPlatform, XFirstWhereAnXServerIsNamedAndTheUserNamedNoPlatform) {
             << (row.display ? row.display : "(unset)");
     }
 }
+
+TEST(DisplayPlatform, AWindowHasADisplayOnlyWhereOneIsNamedOrNoneIsNeeded) {
+    const struct {
+        const char* platform;
+        const char* display;
+        const char* wayland;
+        bool has;
+    } rows[] = {
+        {nullptr, nullptr, nullptr, false},
+        {"", "", "", false},
+        {nullptr, ":0", nullptr, true},
+        {nullptr, nullptr, "wayland-0", true},
+        {"xcb", nullptr, nullptr, false},
+        {"wayland-egl", nullptr, nullptr, false},
+        {"xcb;wayland", nullptr, nullptr, false},
+        {"offscreen", nullptr, nullptr, true},
+        {"xcb;offscreen", nullptr, nullptr, true},
+        {"minimal", nullptr, nullptr, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.platform ? row.platform : "(unset)");
+        EXPECT_EQ(HasDisplayFor(row.platform, row.display, row.wayland), row.has);
+    }
+}

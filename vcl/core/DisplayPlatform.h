@@ -17,3 +17,10 @@ std::optional<std::string> DisplayPlatformFor(const char* userPlatform, const ch
 // Sets QT_QPA_PLATFORM as DisplayPlatformFor says. Called before the Qt
 // application is made.
 void ChooseDisplayPlatform();
+
+// Whether the platform Qt will take has a display to open a window on, given
+// QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY (null when unset): a platform
+// the user names that needs no display (offscreen, minimal, vnc, linuxfb,
+// eglfs: anything but xcb and wayland) has one, and so does a session where
+// DISPLAY or WAYLAND_DISPLAY is set. Without any, Qt would abort the process.
+bool HasDisplayFor(const char* userPlatform, const char* display, const char* waylandDisplay);

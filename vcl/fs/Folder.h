@@ -41,6 +41,10 @@ public:
     // opened for reading through that descriptor, never through a path or
     // the current directory; not open on failure, with errno in Error().
     static TFolder Reopen(int folderFd);
+    // Opens the entry `name` of `parent` the same way, relative to the
+    // parent's descriptor: a link is refused (ELOOP or ENOTDIR), never
+    // followed. `name` is a plain entry name (RawName.h) or "..".
+    static TFolder OpenIn(const TFolder& parent, const RawName& name);
     // The same folder through a descriptor of its own (dup), for a reading
     // on another thread; not open when this one is not, or dup fails.
     TFolder Duplicate() const;

@@ -44,3 +44,25 @@ bool IsPlainEntryName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
+
+RawName OneLineName(std::string_view name) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    RawName line;
+    line.reserve(name.size());
+    for (const char byte : name) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code == '\\')
+            line.append("\\\\");
+        else if (code == '\n')
+            line.append("\\n");
+        else if (code == '\t')
+            line.append("\\t");
+        else if (code == '\r')
+            line.append("\\r");
+        else if (code < 0x20 || code == 0x7f)
+            line.append({'\\', 'x', kHex[code >> 4], kHex[code & 0xf]});
+        else
+            line.push_back(byte);
+    }
+    return line;
+}

@@ -16,6 +16,10 @@ QString DisplayName(std::string_view name);
 // A display string back to bytes (UTF-8). Only for names the user typed.
 RawName ToRawName(const QString& text);
 
+// For a message that must keep to one line: the bytes as they are, but each
+// control character (below 0x20, and 0x7f) written as an escape: "\n", "\t",
+// "\r", "\\" for a backslash, "\xHH" for the others.
+RawName OneLineName(std::string_view name);
 // folder + "/" + name, with no "/" added when the folder already ends in one;
 // an empty folder gives the bare name, never a path at the root.
 RawName JoinPath(std::string_view folder, std::string_view name);

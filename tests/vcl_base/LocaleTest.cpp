@@ -1,4 +1,4 @@
-#include <core/Locale.h>
+#include <base/Locale.h>
 
 #include <gtest/gtest.h>
 

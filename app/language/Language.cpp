@@ -1,9 +1,8 @@
 #include "Language.h"
 
-#include <core/Application.h>
-#include <core/Locale.h>
+#include <base/Locale.h>
 
-#include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -68,7 +67,7 @@ const TWindowTexts& TextsOf(TLanguage language) {
 }
 
 QString HelpFileOf(TLanguage language) {
-    return QFileInfo(Application->ExeName()).path() + QLatin1Char('/') + TextsOf(language).HelpFile;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + TextsOf(language).HelpFile;
 }
 
 TLanguage StartLanguage() {
