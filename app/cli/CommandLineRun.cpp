@@ -9,9 +9,11 @@
 #include <language/CommandLineTexts.h>
 #include <listing/FolderPrefetch.h>
 #include <listing/FolderScan.h>
+#include <listing/Listable.h>
 #include <listing/NameOrder.h>
 
 #include <fs/DeleteFile.h>
+#include <fs/ErrorCodes.h>
 #include <fs/RawName.h>
 
 #include <algorithm>
