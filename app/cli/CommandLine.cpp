@@ -102,7 +102,11 @@ TCommandLine ReadCommandLine(const QStringList& arguments, const TCommandLineTex
             return WrongUse(texts.CannotGoTogether.arg(LongName("list"), LongName(name)));
     }
     if (!set("list") && !set("clean")) {
-        for (const char* name : {"dry-run", "yes", "mask", "recursive", "null"}) {
+        for (const char* name : {"dry-run", "yes"}) {
+            if (set(name))
+                return WrongUse(texts.NeedsClean.arg(LongName(name)));
+        }
+        for (const char* name : {"mask", "recursive", "null"}) {
             if (set(name))
                 return WrongUse(texts.NeedsAction.arg(LongName(name)));
         }

@@ -41,6 +41,7 @@ TCommandLineTexts French() {
         .MissingValue = QStringLiteral("brivane: %1 attend une valeur (voir brivane --help)"),
         .NeedsAction =
             QStringLiteral("brivane: %1 va avec --list ou --clean (voir brivane --help)"),
+        .NeedsClean = QStringLiteral("brivane: %1 va avec --clean (voir brivane --help)"),
         .CannotGoTogether =
             QStringLiteral("brivane: %1 et %2 ne vont pas ensemble (voir brivane --help)"),
         .CannotOpen = QStringLiteral("brivane: %1: %2"),
@@ -93,6 +94,7 @@ TCommandLineTexts English() {
         .MissingValue = QStringLiteral("brivane: %1 needs a value (see brivane --help)"),
         .NeedsAction =
             QStringLiteral("brivane: %1 goes with --list or --clean (see brivane --help)"),
+        .NeedsClean = QStringLiteral("brivane: %1 goes with --clean (see brivane --help)"),
         .CannotGoTogether =
             QStringLiteral("brivane: %1 and %2 cannot go together (see brivane --help)"),
         .CannotOpen = QStringLiteral("brivane: %1: %2"),

@@ -28,6 +28,7 @@ struct TCommandLineTexts {
     QString UnknownOption;
     QString MissingValue;
     QString NeedsAction;
+    QString NeedsClean;
     QString CannotGoTogether; // %1 and %2
     // %1 the folder, %2 why (the system's text).
     QString CannotOpen;
