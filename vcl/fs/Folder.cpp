@@ -108,22 +108,8 @@ TFolder TFolder::OpenIn(const TFolder& parent, const RawName& name) {
         folder.error_ = parent.fd_ < 0 ? EBADF : EINVAL;
         return folder;
     }
-    const int fd =
-        ::openat(parent.fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        folder.error_ = errno;
-        return folder;
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        folder.error_ = errno;
-        ::close(fd);
-        return folder;
-    }
-    folder.fd_ = fd;
-    folder.device_ = status.st_dev;
-    folder.inode_ = status.st_ino;
-    return folder;
+    return Taking(
+        ::openat(parent.fd_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
 TFolder TFolder::Duplicate() const {
