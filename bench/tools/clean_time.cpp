@@ -13,6 +13,8 @@
 // and ends the program. Run it on a bare Xvfb: no window manager moves the
 // focus.
 
+#include "XTiming.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -37,12 +39,6 @@
 extern char** environ;
 
 namespace {
-
-double Now() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 [[noreturn]] void Fail(const std::string& why) {
     std::fprintf(stderr, "clean_time: %s\n", why.c_str());
@@ -69,7 +65,7 @@ public:
             const xcb_window_t window =
                 mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
             std::free(event);
-            if (mapped && Name(window) == title)
+            if (mapped && WindowName(connection_, window) == title)
                 return window;
         }
         Fail("the X connection ended before " + title + " was mapped");
@@ -104,17 +100,6 @@ private:
     void RoundTrip() {
         std::free(
             xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-    }
-
-    std::string Name(xcb_window_t window) {
-        const xcb_get_property_cookie_t cookie = xcb_get_property(
-            connection_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-        const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(connection_, cookie, nullptr), &std::free);
-        if (!reply)
-            return {};
-        return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                           static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
     }
 
     static std::uint32_t KeySym(const std::string& name) {

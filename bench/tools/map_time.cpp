@@ -8,6 +8,8 @@
 // <peak resident memory in kB>" and ends the program. Without a window
 // manager the map is the program's own; run it under a bare Xvfb.
 
+#include "XTiming.h"
+
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -26,23 +28,6 @@
 extern char** environ;
 
 namespace {
-
-double Now() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
-std::string WindowName(xcb_connection_t* connection, xcb_window_t window) {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
-    if (!reply)
-        return {};
-    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                       static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
-}
 
 long PeakResidentKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
