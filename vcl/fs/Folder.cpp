@@ -6,9 +6,14 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <utility>
+
+#ifndef STATX_ATTR_MOUNT_ROOT
+#define STATX_ATTR_MOUNT_ROOT 0x00002000 // Linux 5.8
+#endif
 
 namespace {
 
@@ -33,7 +38,7 @@ TEntryKind KindOfLink(int dirFd, const char* name) {
 // The kind from the directory entry, with a stat only where the file system
 // does not tell (DT_UNKNOWN) or the entry is a link. False when the entry
 // went away meanwhile.
-bool KindOfEntry(int dirFd, const dirent& entry, TEntryKind& kind) {
+bool KindOfEntry(int dirFd, const dirent64& entry, TEntryKind& kind) {
     switch (entry.d_type) {
     case DT_REG:
         kind = TEntryKind::File;
@@ -90,15 +95,18 @@ TFolder TFolder::Taking(int fd) {
         folder.error_ = errno;
         return folder;
     }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
+    // One call for the identity and whether it is a mount's root.
+    struct statx status {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_INO, &status) != 0) {
         folder.error_ = errno;
         ::close(fd);
         return folder;
     }
     folder.fd_ = fd;
-    folder.device_ = status.st_dev;
-    folder.inode_ = status.st_ino;
+    folder.device_ = makedev(status.stx_dev_major, status.stx_dev_minor);
+    folder.inode_ = status.stx_ino;
+    folder.mountRoot_ = (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                        (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
     return folder;
 }
 
@@ -117,6 +125,7 @@ TFolder TFolder::Duplicate() const {
     copy.error_ = error_;
     copy.device_ = device_;
     copy.inode_ = inode_;
+    copy.mountRoot_ = mountRoot_;
     if (fd_ >= 0) {
         copy.fd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
         if (copy.fd_ < 0)
@@ -132,7 +141,7 @@ TFolder::~TFolder() {
 
 TFolder::TFolder(TFolder&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), error_(other.error_), device_(other.device_),
-      inode_(other.inode_) {}
+      inode_(other.inode_), mountRoot_(other.mountRoot_) {}
 
 TFolder& TFolder::operator=(TFolder&& other) noexcept {
     if (this == &other)
@@ -143,6 +152,7 @@ TFolder& TFolder::operator=(TFolder&& other) noexcept {
     error_ = other.error_;
     device_ = other.device_;
     inode_ = other.inode_;
+    mountRoot_ = other.mountRoot_;
     return *this;
 }
 
@@ -152,7 +162,7 @@ bool TFolder::VisitEntries(const TEntryVisitor& visit) const {
     TDirStream stream(fd_);
     if (!stream.IsOpen())
         return false;
-    while (const dirent* entry = stream.Next()) {
+    while (const dirent64* entry = stream.Next()) {
         TEntryKind kind;
         if (KindOfEntry(stream.Fd(), *entry, kind))
             visit({entry->d_name, kind, entry->d_ino});

@@ -60,6 +60,9 @@ public:
     // Device and inode of the open folder.
     dev_t Device() const { return device_; }
     ino_t Inode() const { return inode_; }
+    // Whether the folder is the root of a mount (a bind mount of a folder
+    // of the same file system too), where the kernel tells.
+    bool IsMountRoot() const { return mountRoot_; }
 
     // Hands over every entry except "." and "..", one at a time, in the order
     // the file system gives them; the name is valid during the call only, so
@@ -89,4 +92,5 @@ private:
     int error_ = 0;
     dev_t device_ = 0;
     ino_t inode_ = 0;
+    bool mountRoot_ = false;
 };

@@ -128,7 +128,7 @@ std::vector<TLabelLink> ReadLabelLinks(const std::string& folder) {
     if (folderFd.Get() < 0)
         return links;
     TDirStream entries(folderFd.Get());
-    while (const dirent* entry = entries.Next()) {
+    while (const dirent64* entry = entries.Next()) {
         const std::string_view name = entry->d_name;
         const std::string path = folder + "/" + std::string(name);
         links.push_back(
