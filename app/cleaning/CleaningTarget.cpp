@@ -40,6 +40,15 @@ bool ReadNamed(const TFolder& folder, const TNames& names, std::size_t count,
     });
 }
 
+// Whether the search takes an entry, whatever a list shows: a file or a
+// folder the mask matches, the folders only when they are kept.
+bool IsSearched(std::string_view name, TEntryKind kind, const TMask& patterns,
+                TCleaningTarget::TFolders folders) {
+    if (kind == TEntryKind::Other || !patterns.Matches(name))
+        return false;
+    return !IsFolderKind(kind) || folders == TCleaningTarget::TFolders::Kept;
+}
+
 } // namespace
 
 void TCleaningTarget::Add(std::string_view name, ino_t inode, TEntryKind kind) {
@@ -106,12 +115,9 @@ TCleaningTarget TCleaningTarget::Matching(const TFolder& folder, const QString& 
     }
     const TMask patterns(ToRawName(mask));
     const bool read = target.folder_.VisitEntries([&](const TFolderEntry& entry) {
-        if (entry.Kind == TEntryKind::Other || !patterns.Matches(entry.Name))
-            return;
-        const bool taken = IsFolderKind(entry.Kind) ? folders == TFolders::Kept
-                                                    : IsHiddenName(entry.Name) || !shown ||
-                                                          shownNames.count(entry.Name) != 0;
-        if (taken)
+        if (IsSearched(entry.Name, entry.Kind, patterns, folders) &&
+            (!shown || !IsListableFile(entry.Name, entry.Kind) ||
+             shownNames.count(entry.Name) != 0))
             target.Add(entry.Name, entry.Inode, entry.Kind);
     });
     if (!read) {
@@ -121,6 +127,24 @@ TCleaningTarget TCleaningTarget::Matching(const TFolder& folder, const QString& 
         target.kinds_.clear();
         target.readError_ = EIO;
         return target;
+    }
+    target.CheckInodes();
+    return target;
+}
+
+TCleaningTarget TCleaningTarget::Matching(const TFolder& folder, const TFolderEntries& entries,
+                                          const QString& mask, TFolders folders) {
+    TCleaningTarget target;
+    target.way_ = TWay::Matching;
+    target.folder_ = folder.Duplicate();
+    if (entries.Error() != 0) {
+        target.readError_ = entries.Error();
+        return target;
+    }
+    const TMask patterns(ToRawName(mask));
+    for (std::size_t index = 0; index < entries.Size(); ++index) {
+        if (IsSearched(entries.Name(index), entries.Kind(index), patterns, folders))
+            target.Add(entries.Name(index), entries.Inode(index), entries.Kind(index));
     }
     target.CheckInodes();
     return target;

@@ -27,6 +27,7 @@
 // systems), each entry is asked once with a stat instead.
 
 #include <listing/FileListNames.h>
+#include <listing/FolderEntries.h>
 #include <listing/PackedNames.h>
 
 #include <fs/Folder.h>
@@ -54,6 +55,10 @@ public:
     // and, of the files, those `shown` holds; every file when `shown` is null.
     static TCleaningTarget Matching(const TFolder& folder, const QString& mask,
                                     const TFileListNames* shown, TFolders folders);
+    // The same with every file, from a reading of `folder` already made: the
+    // folder is not read again. A reading that failed gives its error.
+    static TCleaningTarget Matching(const TFolder& folder, const TFolderEntries& entries,
+                                    const QString& mask, TFolders folders);
 
     TCleaningTarget() = default;
     TCleaningTarget(TCleaningTarget&&) noexcept = default;

@@ -5,14 +5,8 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <utility>
 #include <vector>
-
-#ifndef STATX_ATTR_MOUNT_ROOT
-#define STATX_ATTR_MOUNT_ROOT 0x00002000
-#endif
 
 namespace {
 
@@ -36,23 +30,14 @@ struct TLevel {
     bool GivenUp = false;
 };
 
-void ReadSubFolders(TLevel& level) {
-    level.Folder.VisitEntries([&](const TFolderEntry& entry) {
-        if (entry.Kind != TEntryKind::Folder)
-            return;
-        level.SubFolders.Append(entry.Name);
-        level.SubInodes.push_back(entry.Inode);
-    });
+void TakeSubFolders(const TFolderEntries& entries, TLevel& level) {
+    for (std::size_t index = 0; index < entries.Size(); ++index) {
+        if (entries.Kind(index) != TEntryKind::Folder)
+            continue;
+        level.SubFolders.Append(entries.Name(index));
+        level.SubInodes.push_back(entries.Inode(index));
+    }
     level.Order = NameOrder(level.SubFolders);
-}
-
-// Whether the folder open at `fd` is the root of a mount.
-bool IsMountRoot(int fd) {
-    struct statx status {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &status) != 0)
-        return false;
-    return (status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0 &&
-           (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
 }
 
 class TWalk {
@@ -70,10 +55,11 @@ public:
         device_ = top.Device();
         first.Device = top.Device();
         first.Inode = top.Inode();
-        listener_.Entered(first.Folder, path_);
+        const TFolderEntries entries = TFolderEntries::Read(first.Folder);
+        listener_.Entered(first.Folder, path_, entries);
         if (!recursive_)
             return;
-        ReadSubFolders(first);
+        TakeSubFolders(entries, first);
         levels_.push_back(std::move(first));
         while (!levels_.empty()) {
             TLevel& level = levels_.back();
@@ -107,7 +93,7 @@ private:
                                  error);
             return;
         }
-        if (folder.Device() != device_ || IsMountRoot(folder.Fd())) {
+        if (folder.Device() != device_ || folder.IsMountRoot()) {
             listener_.NotEntered(path_, TFolderWalkListener::TNotEntered::OtherFileSystem, 0);
             return;
         }
@@ -121,8 +107,9 @@ private:
         below.Inode = folder.Inode();
         below.PathLength = path_.size();
         below.Folder = std::move(folder);
-        listener_.Entered(below.Folder, path_);
-        ReadSubFolders(below);
+        const TFolderEntries entries = TFolderEntries::Read(below.Folder);
+        listener_.Entered(below.Folder, path_, entries);
+        TakeSubFolders(entries, below);
         levels_.push_back(std::move(below));
         // Keeps the descriptors bounded: the folder that falls out of reach
         // is opened again on the way back.

@@ -16,8 +16,11 @@
 //   way back through ".." of the folder below it, entered only when it is
 //   still the same folder (device and inode); otherwise what was left of it
 //   is given up.
-// A folder is handed over while the walk holds it open; the walk itself
+// A folder is handed over while the walk holds it open, with the one reading
+// of it from which the walk takes the sub-folders it enters; the walk itself
 // deletes nothing.
+
+#include <listing/FolderEntries.h>
 
 #include <fs/Folder.h>
 
@@ -35,8 +38,10 @@ public:
 
     virtual ~TFolderWalkListener() = default;
     // `folder` is open; `path` is its path below the top, "" for the top and
-    // names joined by "/" below it.
-    virtual void Entered(const TFolder& folder, std::string_view path) = 0;
+    // names joined by "/" below it; `entries` is the walk's reading of it
+    // (Error() set when it could not be read).
+    virtual void Entered(const TFolder& folder, std::string_view path,
+                         const TFolderEntries& entries) = 0;
     // The sub-folder at `path` (as above) is not entered, nor anything below it.
     virtual void NotEntered(std::string_view path, TNotEntered why, int error) = 0;
 };

@@ -57,10 +57,14 @@ TFolder OpenNamedFolder(const RawName& path) {
 // entered, unless told to keep quiet (a second walk of the same tree).
 class TVisit : public TFolderWalkListener {
 public:
-    using TEnter = std::function<void(const TFolder& folder, std::string_view path)>;
+    using TEnter = std::function<void(const TFolder& folder, std::string_view path,
+                                      const TFolderEntries& entries)>;
     using TSay = std::function<void(std::string_view path, TNotEntered why, int error)>;
     TVisit(TEnter enter, TSay say) : enter_(std::move(enter)), say_(std::move(say)) {}
-    void Entered(const TFolder& folder, std::string_view path) override { enter_(folder, path); }
+    void Entered(const TFolder& folder, std::string_view path,
+                 const TFolderEntries& entries) override {
+        enter_(folder, path, entries);
+    }
     void NotEntered(std::string_view path, TNotEntered why, int error) override {
         if (say_)
             say_(path, why, error);
@@ -96,8 +100,8 @@ public:
             if (!top.IsOpen())
                 continue;
             TVisit visit(
-                [&](const TFolder& folder, std::string_view path) {
-                    if (const int error = folder.ReadError())
+                [&](const TFolder& folder, std::string_view path, const TFolderEntries& entries) {
+                    if (const int error = entries.Error())
                         return FolderRefused(path, InOutErrorForErrno(error));
                     const TFileListNames names = ReadFileList(folder, command_.Mask);
                     for (std::size_t index = 0; index < names.Size(); ++index)
@@ -123,8 +127,8 @@ public:
                 continue;
             tops[root] = {top.Device(), top.Inode()};
             TVisit visit(
-                [&](const TFolder& folder, std::string_view path) {
-                    TCleaningTarget target = FixTarget(folder);
+                [&](const TFolder& folder, std::string_view path, const TFolderEntries& entries) {
+                    TCleaningTarget target = FixTarget(folder, entries);
                     if (command_.DryRun)
                         return PrintTarget(path, target);
                     if (!ask)
@@ -167,13 +171,13 @@ private:
         return top;
     }
 
-    TCleaningTarget FixTarget(const TFolder& folder) const {
-        const TFileListNames shown = ReadFileList(folder, command_.Mask);
-        // The window's rule: "*.*" takes the list as it is; any other mask
-        // the hidden entries it matches too.
+    // The window's rule: "*.*" takes the list as it is; any other mask every
+    // file it matches, hidden ones too (what the list shows of them is all
+    // the files it matches that are not hidden).
+    TCleaningTarget FixTarget(const TFolder& folder, const TFolderEntries& entries) const {
         if (command_.Mask == QStringLiteral("*.*"))
-            return TCleaningTarget::Listed(folder, shown);
-        return TCleaningTarget::Matching(folder, command_.Mask, &shown,
+            return TCleaningTarget::Listed(folder, ReadFileList(folder, command_.Mask));
+        return TCleaningTarget::Matching(folder, entries, command_.Mask,
                                          command_.Recursive ? TCleaningTarget::TFolders::LeftOut
                                                             : TCleaningTarget::TFolders::Kept);
     }
@@ -224,7 +228,8 @@ private:
                 top.Inode() != tops[root].second)
                 continue; // its targets stay unclean, and are said so below
             TVisit visit(
-                [&](const TFolder& folder, std::string_view /*path*/) {
+                [&](const TFolder& folder, std::string_view /*path*/,
+                    const TFolderEntries& /*entries*/) {
                     const auto found =
                         fixed_.find(std::make_tuple(root, folder.Device(), folder.Inode()));
                     if (found == fixed_.end() || found->second.Cleaned)

@@ -26,7 +26,8 @@ using Names = std::vector<std::string>;
 // one not entered.
 class WalkRecorder : public TFolderWalkListener {
 public:
-    void Entered(const TFolder& folder, std::string_view path) override {
+    void Entered(const TFolder& folder, std::string_view path,
+                 const TFolderEntries& /*entries*/) override {
         if (record)
             told.emplace_back(path);
         if (onEnter)
