@@ -1,7 +1,10 @@
 #pragma once
 // Deleting a fixed target (CleaningTarget.h), one entry at a time, in the
-// target's order, through the target's own descriptor of its folder. Each
-// entry is checked just before it goes (DeleteFile.h):
+// target's order, through the target's own descriptor of its folder; a large
+// target is shared with a second thread, which takes the next entry while
+// one is being deleted, so that two neighbours may go in either order. Each
+// entry is checked just before it goes, on the thread that deletes it
+// (DeleteFile.h):
 // - gone, or its name now standing for another file: passed over; a chosen
 //   file is reported as not found (code 2);
 // - a folder or a link to a folder: refused (code 5), left in place with all
@@ -13,8 +16,12 @@
 // (removed meanwhile), is refused as a whole and nothing in it is touched.
 //
 // Nothing else can end a cleaning early but the listener asking it to stop,
-// which it does after the entry in hand: a target is finite and fixed, so
-// every cleaning ends.
+// which it does after the entries in hand: a target is finite and fixed, so
+// every cleaning ends, and what a stopped one deleted is the target's first
+// entries, refusals aside.
+//
+// The listener is called on the caller's thread only, in the target's order,
+// once for every entry deleted or refused, a stopped cleaning included.
 
 #include "CleaningTarget.h"
 

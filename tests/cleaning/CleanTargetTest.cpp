@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -223,4 +224,70 @@ TEST(CleanTarget, StopsAfterTheEntryInHandWhenAsked) {
     EXPECT_TRUE(outcome.Stopped);
     EXPECT_EQ(outcome.Deleted, 3);
     EXPECT_EQ(folder.Names().size(), 7u);
+}
+
+// A target large enough to be shared with a second thread: the listener
+// hears of every entry in the target's order, and a stop leaves the target's
+// last entries, never a gap, with all that went told.
+TEST(CleanTarget, ALargeCleaningIsToldInOrderAndStopsAtAPrefix) {
+    class OrderRecorder : public TCleaningListener {
+    public:
+        explicit OrderRecorder(int stopAfter) : stopAfter_(stopAfter) {}
+        void Deleted(std::string_view name) override { told.emplace_back(name); }
+        void Refused(std::string_view name, const EInOutError& /*failure*/) override {
+            told.emplace_back(name);
+            refused.emplace_back(name);
+        }
+        bool StopAsked() override {
+            return stopAfter_ >= 0 && static_cast<int>(told.size()) >= stopAfter_;
+        }
+        Names told;
+        Names refused;
+
+    private:
+        int stopAfter_;
+    };
+    for (const int stopAfter : {-1, 700}) {
+        SCOPED_TRACE(stopAfter);
+        TempFolder folder;
+        Names mustStay;
+        for (int index = 0; index < 3000; ++index) {
+            const std::string name = "f" + std::to_string(index) + ".~pa";
+            if (index % 500 == 7) {
+                folder.File(name, "x", /*readOnly=*/true);
+                mustStay.push_back(name);
+            } else if (index % 500 == 8) {
+                folder.Folder(name);
+                mustStay.push_back(name);
+            } else {
+                folder.File(name);
+            }
+        }
+        const TCleaningTarget target = MatchingOf(folder);
+        OrderRecorder recorder(stopAfter);
+
+        const TCleaningOutcome outcome = CleanTarget(target, recorder);
+
+        ASSERT_EQ(target.Size(), 3000u);
+        EXPECT_EQ(outcome.Stopped, stopAfter >= 0);
+        if (stopAfter < 0)
+            EXPECT_EQ(recorder.told.size(), target.Size());
+        else
+            EXPECT_GE(recorder.told.size(), static_cast<std::size_t>(stopAfter));
+        EXPECT_EQ(outcome.Deleted + outcome.Refused,
+                  static_cast<std::int64_t>(recorder.told.size()));
+        Names refusedExpected;
+        for (std::size_t index = 0; index < target.Size(); ++index) {
+            const std::string name(target.Name(index));
+            const bool told = index < recorder.told.size();
+            const bool stays = std::count(mustStay.begin(), mustStay.end(), name) != 0;
+            if (told) {
+                ASSERT_EQ(recorder.told[index], name) << "told in the target's order";
+                if (stays)
+                    refusedExpected.push_back(name);
+            }
+            EXPECT_EQ(folder.Exists(name), stays || !told) << name;
+        }
+        EXPECT_EQ(recorder.refused, refusedExpected);
+    }
 }

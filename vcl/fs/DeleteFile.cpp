@@ -62,6 +62,10 @@ void SetDeletionFaultForTesting(std::function<int(const RawName& name)> fault) {
     DeletionFault() = std::move(fault);
 }
 
+bool DeletionFaultSetForTesting() {
+    return static_cast<bool>(DeletionFault());
+}
+
 namespace {
 
 // Refuses what must stay, by the entry's mode (from lstat).

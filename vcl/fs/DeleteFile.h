@@ -39,4 +39,7 @@ void DeleteEntry(const TFolder& folder, const RawName& name, const TExpectedEntr
 
 // Tests reach errno values no file system here produces: while set, the hook
 // is asked before each unlinkat and a non-zero result is taken as its errno.
+// Tests act in it as another program would, often through the window, so a
+// cleaning keeps to the caller's thread while it is set.
+bool DeletionFaultSetForTesting();
 void SetDeletionFaultForTesting(std::function<int(const RawName& name)> fault);
