@@ -7,7 +7,7 @@
 #include <cleaning/CleaningTarget.h>
 #include <cleaning/FolderWalk.h>
 #include <language/CommandLineTexts.h>
-#include <listing/FolderPrefetch.h>
+#include <listing/FileListContents.h>
 #include <listing/FolderScan.h>
 #include <listing/Listable.h>
 #include <listing/NameOrder.h>
@@ -103,7 +103,7 @@ public:
                 [&](const TFolder& folder, std::string_view path, const TFolderEntries& entries) {
                     if (const int error = entries.Error())
                         return FolderRefused(path, InOutErrorForErrno(error));
-                    const TFileListNames names = ReadFileList(folder, command_.Mask);
+                    const TFileListNames names = ListedIn(folder, entries);
                     for (std::size_t index = 0; index < names.Size(); ++index)
                         PrintPath(path, names[index]);
                 },
@@ -171,12 +171,18 @@ private:
         return top;
     }
 
+    // What the window's file list shows of the folder, from the walk's reading.
+    TFileListNames ListedIn(const TFolder& folder, const TFolderEntries& entries) const {
+        return ListFiles(TFolderScan::Of(folder, entries, TFolderScan::TContents::FilesOnly),
+                         command_.Mask);
+    }
+
     // The window's rule: "*.*" takes the list as it is; any other mask every
     // file it matches, hidden ones too (what the list shows of them is all
     // the files it matches that are not hidden).
     TCleaningTarget FixTarget(const TFolder& folder, const TFolderEntries& entries) const {
         if (command_.Mask == QStringLiteral("*.*"))
-            return TCleaningTarget::Listed(folder, ReadFileList(folder, command_.Mask));
+            return TCleaningTarget::Listed(folder, ListedIn(folder, entries));
         return TCleaningTarget::Matching(folder, entries, command_.Mask,
                                          command_.Recursive ? TCleaningTarget::TFolders::LeftOut
                                                             : TCleaningTarget::TFolders::Kept);

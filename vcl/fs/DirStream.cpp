@@ -29,7 +29,7 @@ TDirStream::~TDirStream() {
 
 bool TDirStream::Fill() {
     if (!block_)
-        block_ = std::make_unique<char[]>(kBlockSize);
+        block_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
     const ssize_t read = ::getdents64(fd_, block_.get(), kBlockSize);
     if (read < 0)
         error_ = errno;

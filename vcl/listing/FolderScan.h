@@ -3,6 +3,7 @@
 // list may show and the folders the tree shows (Listable.h), each in name
 // order (NameOrder.h).
 
+#include "FolderEntries.h"
 #include "PackedNames.h"
 
 #include <fs/Folder.h>
@@ -21,9 +22,13 @@ public:
         FilesAndFolders, // both, for the tree and the list at once
     };
 
+    TFolderScan() = default; // holds nothing, and is not Complete()
+
     // Reads `folder` to its end. When it cannot be read, or not to its end,
     // the scan holds nothing and Complete() is false.
     static TFolderScan Read(const TFolder& folder, TContents contents);
+    // The same from a reading already made, of the folder `folder` stands for.
+    static TFolderScan Of(const TFolder& folder, const TFolderEntries& entries, TContents contents);
 
     bool Complete() const { return complete_; }
     TContents Contents() const { return contents_; }
@@ -41,6 +46,12 @@ public:
     const std::vector<std::uint32_t>& FolderOrder() const { return folderOrder_; }
 
 private:
+    TFolderScan(const TFolder& folder, TContents contents);
+    // Takes an entry the reading met, by the listable rules.
+    void Take(std::string_view name, TEntryKind kind, TPackedNames& files);
+    // Orders what was taken; the scan is then complete.
+    void Finish(std::shared_ptr<TPackedNames> files);
+
     bool complete_ = false;
     TContents contents_ = TContents::FoldersOnly;
     dev_t device_ = 0;
