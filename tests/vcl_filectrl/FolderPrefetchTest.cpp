@@ -3,6 +3,7 @@
 
 #include <filectrl/DirectoryListBox.h>
 #include <filectrl/FileListBox.h>
+#include <filectrl/FileListGlyphs.h>
 #include <listing/FolderPrefetch.h>
 
 #include "Paths.h"
@@ -10,7 +11,10 @@
 #include <Eventually.h>
 #include <ListItems.h>
 
+#include <QPixmap>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +52,25 @@ TEST(FolderPrefetch, ServesTheSameFolderUntilDroppedAndMissesNothingChangedSince
     })) << ItemsOf(list).size();
     EXPECT_TRUE(Eventually([&] { return tree.ItemText(tree.Count() - 2) == "later"; }))
         << "before sub";
+    EndFolderPrefetch();
+}
+
+TEST(FolderPrefetch, AFileMadeAProgramWhileTheWindowOpensShowsAsOne) {
+    // The watches set up ahead follow the entries' attributes only once the
+    // event loop runs; a picture shown before then is asked for again.
+    TempFolder folder;
+    folder.File("tool.~pa");
+    PrefetchFolder(folder.Path(), "*.~??");
+    TFileListBox list;
+    list.SetShowGlyphs(true);
+    list.SetMask("*.~??");
+    list.SetDirectory(folder.Path());
+    const auto picture = [&] {
+        return list.model()->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().toImage();
+    };
+    ASSERT_EQ(picture(), FileGlyph().toImage());
+    ASSERT_EQ(::chmod(folder.PathOf("tool.~pa").c_str(), 0755), 0);
+    EXPECT_TRUE(Eventually([&] { return picture() == ProgramGlyph().toImage(); }));
     EndFolderPrefetch();
 }
 

@@ -140,6 +140,59 @@ TEST_F(FolderWatchTest, NothingHappeningDeliversNothing) {
     EXPECT_FALSE(spy->wait(4 * TFolderWatch::kDeliveryDelayMs));
 }
 
+// A watch set up ahead follows the entries' attributes only once it runs;
+// what changed before then is not lost.
+TEST(FolderWatchSetUpAhead, FollowsAttributesOnceRunningAndLosesNothingBefore) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& folder)> before;
+        bool readAgain;
+        Names names;
+    } rows[] = {
+        {"a file's permissions",
+         [](const std::string& folder) { ::chmod((folder + "/file").c_str(), 0755); },
+         false,
+         {}},
+        {"a file created",
+         [](const std::string& folder) { ::close(::creat((folder + "/new").c_str(), 0644)); },
+         false,
+         {"new"}},
+        {"the folder's own permissions",
+         [](const std::string& folder) { ::chmod(folder.c_str(), 0700); },
+         true,
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempFolder root;
+        root.File("file");
+        const int fd = ::open(root.Path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        TFolderWatchSetup setup(fd, TFolderWatchSetup::TAttributes::Later);
+        ::close(fd);
+        row.before(root.Path());
+
+        TFolderWatch watch(std::move(setup));
+        QSignalSpy changed(&watch, &TFolderWatch::Changed);
+        QSignalSpy followed(&watch, &TFolderWatch::AttributesFollowed);
+        ASSERT_TRUE(followed.wait(2000));
+        QTest::qWait(3 * TFolderWatch::kDeliveryDelayMs);
+        if (row.readAgain || !row.names.empty()) {
+            ASSERT_EQ(changed.count(), 1);
+            const auto changes = changed.takeFirst().at(0).value<TFolderChanges>();
+            EXPECT_EQ(changes.ReadAgain, row.readAgain);
+            if (!row.readAgain)
+                EXPECT_EQ(changes.Names, row.names);
+        } else {
+            EXPECT_EQ(changed.count(), 0) << "an entry's attributes alone read nothing again";
+        }
+
+        // From now on an entry's attributes are told as they change.
+        ::chmod(root.PathOf("file").c_str(), 0600);
+        ASSERT_TRUE(changed.wait(2000));
+        EXPECT_EQ(changed.takeFirst().at(0).value<TFolderChanges>().Names, Names{"file"});
+    }
+}
+
 // When the kernel refuses, the watch follows nothing and says so once.
 TEST(FolderWatchRefused, OutOfWatchesOrInstancesItFollowsNothingAndSaysSoOnce) {
     const struct {

@@ -45,8 +45,13 @@ void TFileListBox::SetDirectory(const RawName& path) {
 
 void TFileListBox::WatchFolder() {
     watch_ = ReplaceFolderWatch(watch_, folder_.Fd(), this);
-    if (watch_)
-        connect(watch_, &TFolderWatch::Changed, this, &TFileListBox::FolderChanged);
+    if (!watch_)
+        return;
+    connect(watch_, &TFolderWatch::Changed, this, &TFileListBox::FolderChanged);
+    connect(watch_, &TFolderWatch::AttributesFollowed, this, [this] {
+        model_->ForgetPictures();
+        viewport()->update();
+    });
 }
 
 void TFileListBox::FolderChanged(const TFolderChanges& changes) {

@@ -4,6 +4,8 @@
 
 #include <fs/RawName.h>
 
+#include <algorithm>
+
 TFileListModel::TFileListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 void TFileListModel::SetNames(TFileListNames names, int folderFd) {
@@ -31,6 +33,10 @@ void TFileListModel::RemoveName(int row) {
 void TFileListModel::NameChanged(int row) {
     glyphs_[static_cast<std::size_t>(row)] = TGlyph::Unknown;
     emit dataChanged(index(row), index(row), {Qt::DecorationRole});
+}
+
+void TFileListModel::ForgetPictures() {
+    std::fill(glyphs_.begin(), glyphs_.end(), TGlyph::Unknown);
 }
 
 void TFileListModel::SetShowGlyphs(bool showGlyphs) {

@@ -32,6 +32,9 @@ public:
     void RemoveName(int row);
     // The file at `row` changed: its picture is asked for again.
     void NameChanged(int row);
+    // Any file may have changed: each picture is asked for again when next
+    // painted. Tells the view nothing, which then lays out no row again.
+    void ForgetPictures();
 
     bool ShowGlyphs() const { return showGlyphs_; }
     void SetShowGlyphs(bool showGlyphs);

@@ -21,8 +21,10 @@
 
 namespace {
 
-constexpr uint32_t kWatchedEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                                    IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr uint32_t kNameEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                 IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+// Also the folder's own attributes, which the entries' come with.
+constexpr uint32_t kWatchedEvents = kNameEvents | IN_ATTRIB;
 // The events that say the folder itself is gone. IN_IGNORED follows each of
 // them, and also comes alone when the kernel drops the watch on its own.
 constexpr uint32_t kGoneEvents = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
@@ -61,7 +63,7 @@ void NoteNoLiveUpdates(const char* what, int error) {
 
 } // namespace
 
-TFolderWatchSetup::TFolderWatchSetup(int folderFd)
+TFolderWatchSetup::TFolderWatchSetup(int folderFd, TAttributes attributes)
     : folder_(::fcntl(folderFd, F_DUPFD_CLOEXEC, 0)) {
     inotify_.Reset(InotifyInit());
     if (inotify_.Get() < 0) {
@@ -70,8 +72,11 @@ TFolderWatchSetup::TFolderWatchSetup(int folderFd)
             refusal_ = "no inotify instance left (fs.inotify.max_user_instances)";
         return;
     }
-    watch_ = InotifyAddWatch(inotify_.Get(), folderFd, kWatchedEvents);
+    const bool later = attributes == TAttributes::Later;
+    watch_ = InotifyAddWatch(inotify_.Get(), folderFd, later ? kNameEvents : kWatchedEvents);
     error_ = watch_ < 0 ? errno : 0;
+    if (watch_ >= 0 && later)
+        attributesAtStart_ = TFolderAttributes::Of(folderFd);
     // The folder above tells when a folder that is still open is removed; "/"
     // has none.
     const TFileDescriptor above(::openat(folderFd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -97,7 +102,8 @@ TFolderWatch::TFolderWatch(int folderFd, QObject* parent)
 
 TFolderWatch::TFolderWatch(TFolderWatchSetup setup, QObject* parent)
     : QObject(parent), folder_(std::move(setup.folder_)), inotifyFd_(setup.inotify_.Release()),
-      watch_(setup.watch_), parentWatch_(setup.parentWatch_) {
+      watch_(setup.watch_), parentWatch_(setup.parentWatch_),
+      attributesAtStart_(setup.attributesAtStart_) {
     if (setup.refusal_)
         NoteNoLiveUpdates(setup.refusal_, setup.error_);
     if (watch_ < 0) {
@@ -109,6 +115,33 @@ TFolderWatch::TFolderWatch(TFolderWatchSetup setup, QObject* parent)
     connect(delay_, &QTimer::timeout, this, &TFolderWatch::Deliver);
     notifier_ = std::make_unique<QSocketNotifier>(inotifyFd_, QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, &TFolderWatch::ReadEvents);
+    // Once the event loop runs: a window shows first.
+    if (attributesAtStart_)
+        QTimer::singleShot(0, this, &TFolderWatch::FollowAttributes);
+}
+
+void TFolderWatch::FollowAttributes() {
+    if (watch_ < 0 || attributing_.joinable())
+        return;
+    attributing_ = std::thread([this, inotifyFd = inotifyFd_, folderFd = folder_.Get()] {
+        // The same watch, with the attributes added to what it follows.
+        InotifyAddWatch(inotifyFd, folderFd, kWatchedEvents | IN_MASK_ADD);
+        QMetaObject::invokeMethod(this, &TFolderWatch::AttributesWatched, Qt::QueuedConnection);
+    });
+}
+
+void TFolderWatch::AttributesWatched() {
+    if (!attributing_.joinable())
+        return; // stopped watching meanwhile
+    attributing_.join();
+    const std::optional<TFolderAttributes> now = TFolderAttributes::Of(folder_.Get());
+    if (!now || attributesAtStart_->ChangedBy(*now)) {
+        gathered_.ReadAgain = true;
+        if (!delay_->isActive())
+            delay_->start(kDeliveryDelayMs);
+    }
+    attributesAtStart_.reset();
+    emit AttributesFollowed();
 }
 
 TFolderWatch::~TFolderWatch() {
@@ -125,6 +158,9 @@ bool TFolderWatch::IsWatching() const {
 }
 
 void TFolderWatch::StopWatching() {
+    // It uses both descriptors.
+    if (attributing_.joinable())
+        attributing_.join();
     notifier_.reset();
     if (inotifyFd_ >= 0)
         ::close(inotifyFd_); // drops the watch with it

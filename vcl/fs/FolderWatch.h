@@ -16,6 +16,7 @@
 // IsWatching() is false, and one line on standard error says why, once per
 // run: everything else works as before, without live updates.
 
+#include "FolderAttributes.h"
 #include "RawName.h"
 
 #include <base/FileDescriptor.h>
@@ -24,7 +25,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
+#include <thread>
 
 class QSocketNotifier;
 class QTimer;
@@ -56,7 +59,18 @@ Q_DECLARE_METATYPE(TFolderChanges)
 // loop; one that is never taken over closes what it holds.
 class TFolderWatchSetup {
 public:
-    explicit TFolderWatchSetup(int folderFd);
+    enum class TAttributes {
+        Now,
+        // Entries' attributes are followed only once the TFolderWatch that
+        // takes the setup over is running. Asking the kernel for them makes
+        // it visit every entry of the folder it has in memory (a hundredth of
+        // a second per 100,000), which a window opening on a large folder
+        // would otherwise wait for. Nothing goes unseen: see
+        // TFolderWatch::AttributesFollowed.
+        Later,
+    };
+
+    explicit TFolderWatchSetup(int folderFd, TAttributes attributes = TAttributes::Now);
     TFolderWatchSetup(TFolderWatchSetup&&) noexcept = default;
     TFolderWatchSetup& operator=(TFolderWatchSetup&&) noexcept = default;
 
@@ -70,6 +84,9 @@ private:
     // Why the kernel refused, told once taken over; null when it did not.
     const char* refusal_ = nullptr;
     int error_ = 0;
+    // With TAttributes::Later: the folder's own attributes when its names
+    // began to be followed.
+    std::optional<TFolderAttributes> attributesAtStart_;
 };
 
 class TFolderWatch : public QObject {
@@ -101,6 +118,12 @@ signals:
     // Never raised while a TWatchPause lives (WatchPause.h): what is met
     // meanwhile comes once the pause is over.
     void Changed(const TFolderChanges& changes);
+    // Raised once by a watch set up with TAttributes::Later, when the
+    // attributes of the folder's entries are followed from then on: any of
+    // them that changed before went unseen, so what was shown of them is to
+    // be asked for again. A change of the folder's own attributes meanwhile
+    // is not lost: it comes through Changed as ReadAgain.
+    void AttributesFollowed();
 
 private:
     void ReadEvents();
@@ -111,6 +134,10 @@ private:
     bool IsRemoved() const;
     void Deliver();
     void StopWatching();
+    // Asks the kernel for the entries' attributes too, on a thread of its
+    // own, then AttributesWatched() on this one.
+    void FollowAttributes();
+    void AttributesWatched();
 
     TFileDescriptor folder_;
     int inotifyFd_ = -1;
@@ -120,6 +147,8 @@ private:
     QTimer* delay_ = nullptr;
     TFolderChanges gathered_;
     bool held_ = false; // a delivery waits for the end of a pause
+    std::optional<TFolderAttributes> attributesAtStart_;
+    std::thread attributing_; // asking for the attributes
 };
 
 // Tests reach the kernel's refusals: while set, inotify_init1 fails with

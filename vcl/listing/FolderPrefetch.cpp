@@ -67,7 +67,7 @@ void PrefetchFolder(const RawName& path, const QString& mask) {
     prefetch->Pending = std::async(std::launch::async, [&folder, mask] {
         TReadAhead readAhead;
         for (int watch = 0; watch < kWatchesAhead; ++watch)
-            readAhead.Watches.emplace_back(folder.Fd());
+            readAhead.Watches.emplace_back(folder.Fd(), TFolderWatchSetup::TAttributes::Later);
         readAhead.Scan = std::make_shared<const TFolderScan>(
             TFolderScan::Read(folder, TFolderScan::TContents::FilesAndFolders));
         if (readAhead.Scan->Complete())
