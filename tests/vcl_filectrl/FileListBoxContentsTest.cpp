@@ -103,10 +103,11 @@ TEST(FileListContents, OrderAgreesWithCompareNamesOnLongSharedStarts) {
 TEST(FileListContents, OrderAgreesWithCompareNamesAcrossEveryKeyLength) {
     // Many names of every length up to three times the eight bytes the sort
     // reads at once, most sharing their start, so that ties fall on either
-    // side of each boundary; ordered in memory, without a folder.
+    // side of each boundary; ordered in memory, without a folder. So many
+    // that two threads share the sort.
     std::mt19937 random(13);
     const std::set<std::string> made =
-        RandomNames(random, 20000, {"shared_", ""},
+        RandomNames(random, 80000, {"shared_", ""},
                     {"a", "A", "b", "\xC3\xA9", "\xC3\x89", "\xff", "0", "."}, 0, 24);
     std::vector<std::string_view> names(made.begin(), made.end());
     std::shuffle(names.begin(), names.end(), random);

@@ -3,6 +3,8 @@
 // show names: by folded name (FoldedName in fs/Wildcard.h), ties broken by
 // the bytes.
 //
+// A folder of 65,536 names or more is sorted by two threads.
+//
 // An ASCII name is compared as it is, its capitals lowered on the fly; only
 // a name beyond ASCII is folded, once, before the sort. So sorting a folder
 // of 100,000 names allocates nothing per name.
