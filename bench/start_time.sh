@@ -8,7 +8,8 @@
 #   Brivane in an empty folder      beside the least Qt program showing one line
 #                                   of text in a label (fonts and accessibility paid);
 #   Brivane among 100,000 matches   beside Brivane in an empty folder;
-#   Brivane among 1,000,000 matches beside Brivane among 100,000 (with LARGE=1).
+#   Brivane among 1,000,000 matches beside Brivane among 100,000 (with LARGE=1),
+#   and what it takes above the empty start beside `ls -U` of the same folder.
 # With the figures, the memory per listed entry above the empty folder, and
 # for a million how the cost grew against n log n.
 # The window maps once the list holds every matching name, sorted.
@@ -85,4 +86,21 @@ if [ -n "${LARGE:-}" ]; then
     awk -v e="$empty_time" -v h="$hundred_time" -v m="$mb" -v a="$empty_peak" -v p="$pb" 'BEGIN {
         printf "  cost above the empty start grew x%.1f for x10 entries (n log n: x%.1f)\n", (m - e) / (h - e), 10 * log(1000000) / log(100000)
         printf "  %.1f bytes per listed entry above the empty folder\n", (p - a) * 1024 / 1000000 }'
+    # Each run: an empty start, a start among a million, and `ls -U` of the
+    # same million, one right after the other.
+    above=() listing=() ratios=()
+    for _ in $(seq 1 "$runs"); do
+        read -r te _ < <(brivane "$empty")
+        read -r tl _ < <(brivane "$large")
+        start=$EPOCHREALTIME
+        ls -U "$large" >/dev/null
+        end=$EPOCHREALTIME
+        tu=$(awk -v a="$start" -v b="$end" 'BEGIN {print b - a}')
+        above+=("$(awk -v e="$te" -v l="$tl" 'BEGIN {print l - e}')")
+        listing+=("$tu")
+        ratios+=("$(awk -v e="$te" -v l="$tl" -v u="$tu" 'BEGIN {print (l - e) / u}')")
+    done
+    printf 'Brivane, 1,000,000 matching files above the empty start / ls -U of them\n  above the empty start %.4f s   ls -U %.4f s   median of run ratios x%.2f\n' \
+        "$(printf '%s\n' "${above[@]}" | median)" "$(printf '%s\n' "${listing[@]}" | median)" \
+        "$(printf '%s\n' "${ratios[@]}" | median)"
 fi
