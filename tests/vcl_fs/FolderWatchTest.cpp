@@ -180,8 +180,9 @@ TEST(FolderWatchSetUpAhead, FollowsAttributesOnceRunningAndLosesNothingBefore) {
             ASSERT_EQ(changed.count(), 1);
             const auto changes = changed.takeFirst().at(0).value<TFolderChanges>();
             EXPECT_EQ(changes.ReadAgain, row.readAgain);
-            if (!row.readAgain)
+            if (!row.readAgain) {
                 EXPECT_EQ(changes.Names, row.names);
+            }
         } else {
             EXPECT_EQ(changed.count(), 0) << "an entry's attributes alone read nothing again";
         }

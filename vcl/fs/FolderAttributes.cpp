@@ -1,7 +1,5 @@
 #include "FolderAttributes.h"
 
-#include <sys/stat.h>
-
 namespace {
 
 bool operator==(const timespec& a, const timespec& b) {
@@ -14,8 +12,11 @@ std::optional<TFolderAttributes> TFolderAttributes::Of(int folderFd) {
     struct stat status {};
     if (::fstat(folderFd, &status) != 0)
         return std::nullopt;
-    return TFolderAttributes{status.st_mode, status.st_uid, status.st_gid, status.st_ctim,
-                             status.st_mtim};
+    return Of(status);
+}
+
+TFolderAttributes TFolderAttributes::Of(const struct stat& status) {
+    return {status.st_mode, status.st_uid, status.st_gid, status.st_ctim, status.st_mtim};
 }
 
 bool TFolderAttributes::ChangedBy(const TFolderAttributes& now) const {

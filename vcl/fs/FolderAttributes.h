@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 struct TFolderAttributes {
@@ -18,6 +19,7 @@ struct TFolderAttributes {
 
     // None when the folder cannot be asked.
     static std::optional<TFolderAttributes> Of(int folderFd);
+    static TFolderAttributes Of(const struct stat& status);
     // Whether `now`, taken later, tells of a change of attributes since this
     // was taken: entries created or removed alone do not count.
     bool ChangedBy(const TFolderAttributes& now) const;

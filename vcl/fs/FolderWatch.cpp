@@ -75,16 +75,18 @@ TFolderWatchSetup::TFolderWatchSetup(int folderFd, TAttributes attributes)
     const bool later = attributes == TAttributes::Later;
     watch_ = InotifyAddWatch(inotify_.Get(), folderFd, later ? kNameEvents : kWatchedEvents);
     error_ = watch_ < 0 ? errno : 0;
-    if (watch_ >= 0 && later)
-        attributesAtStart_ = TFolderAttributes::Of(folderFd);
+    // Asked once its names are followed: a change of its attributes after
+    // this shows when they are followed too.
+    struct stat folderStatus {};
+    const bool folderKnown = ::fstat(folderFd, &folderStatus) == 0;
+    if (watch_ >= 0 && later && folderKnown)
+        attributesAtStart_ = TFolderAttributes::Of(folderStatus);
     // The folder above tells when a folder that is still open is removed; "/"
     // has none.
     const TFileDescriptor above(::openat(folderFd, "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    struct stat folderStatus {};
     struct stat aboveStatus {};
     const bool noneAbove =
-        above.Get() < 0 || ::fstat(folderFd, &folderStatus) != 0 ||
-        ::fstat(above.Get(), &aboveStatus) != 0 ||
+        above.Get() < 0 || !folderKnown || ::fstat(above.Get(), &aboveStatus) != 0 ||
         (folderStatus.st_dev == aboveStatus.st_dev && folderStatus.st_ino == aboveStatus.st_ino);
     if (watch_ >= 0 && !noneAbove) {
         parentWatch_ = InotifyAddWatch(inotify_.Get(), above.Get(), IN_DELETE | IN_ONLYDIR);

@@ -192,19 +192,7 @@ private:
     void Split(const TPart& part, std::vector<TPart>& parts) {
         if (!part.Loaded)
             LoadChunks(part.Begin, part.End, part.Depth);
-        const std::uint64_t pivot = chunks_[part.Begin + part.Size() / 2];
-        std::size_t less = part.Begin;
-        std::size_t i = part.Begin;
-        std::size_t greater = part.End;
-        while (i < greater) {
-            const std::uint64_t chunk = chunks_[i];
-            if (chunk < pivot)
-                Swap(less++, i++);
-            else if (chunk > pivot)
-                Swap(i, --greater);
-            else
-                ++i;
-        }
+        const auto [pivot, less, greater] = Partition(part.Begin, part.End);
         if (less > part.Begin)
             parts.push_back({part.Begin, less, part.Depth, true, false});
         if (part.End > greater)
@@ -235,20 +223,7 @@ private:
         while (end - begin > kSmall && nesting < kMostNesting) {
             if (!loaded)
                 LoadChunks(begin, end, depth);
-            const std::uint64_t pivot = chunks_[begin + (end - begin) / 2];
-            // [begin, less) < pivot, [less, i) == pivot, [greater, end) > pivot.
-            std::size_t less = begin;
-            std::size_t i = begin;
-            std::size_t greater = end;
-            while (i < greater) {
-                const std::uint64_t chunk = chunks_[i];
-                if (chunk < pivot)
-                    Swap(less++, i++);
-                else if (chunk > pivot)
-                    Swap(i, --greater);
-                else
-                    ++i;
-            }
+            const auto [pivot, less, greater] = Partition(begin, end);
             Sort(begin, less, depth, nesting + 1, true);
             Sort(greater, end, depth, nesting + 1, true);
             if (EndsWithin(pivot)) { // keys equal to their end: the bytes decide
@@ -271,6 +246,31 @@ private:
                   [&](std::uint32_t a, std::uint32_t b) {
                       return Before(ChunkAt(a, depth), a, ChunkAt(b, depth), b, depth);
                   });
+    }
+
+    // [begin, Less) < Pivot, [Less, Greater) == Pivot, [Greater, end) > Pivot.
+    struct TPartition {
+        std::uint64_t Pivot;
+        std::size_t Less;
+        std::size_t Greater;
+    };
+    // Partitions the order's [begin, end), whose chunks are read, around the
+    // chunk in its middle.
+    TPartition Partition(std::size_t begin, std::size_t end) {
+        const std::uint64_t pivot = chunks_[begin + (end - begin) / 2];
+        std::size_t less = begin;
+        std::size_t i = begin;
+        std::size_t greater = end;
+        while (i < greater) {
+            const std::uint64_t chunk = chunks_[i];
+            if (chunk < pivot)
+                Swap(less++, i++);
+            else if (chunk > pivot)
+                Swap(i, --greater);
+            else
+                ++i;
+        }
+        return {pivot, less, greater};
     }
 
     // Reads the chunks of [begin, end) at `depth`. Past the first bytes the
