@@ -33,10 +33,9 @@ cd "$folder"
 touch keep.txt unit.~pa
 mkdir folder.~pb # matches the mask, and a folder is never deleted: the error box
 
-openbox --sm-disable >"$folder/openbox.log" 2>&1 &
-openbox=$!
+openbox=
 trap 'kill "$openbox" 2>/dev/null || true; rm -rf "$folder"' EXIT
-wait_window_manager || true
+start_window_manager "$folder/openbox.log" || { echo "FAIL: no window manager"; exit 1; }
 
 LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$binary" 2>"$folder/stderr" &
 pid=$!

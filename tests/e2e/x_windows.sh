@@ -40,6 +40,32 @@ wait_window_manager() {
     return 1
 }
 
+# Starts openbox, logging to $1, and sets $openbox to its process; tries
+# three times, and fails with the log when openbox never takes the screen.
+start_window_manager() {
+    local attempt
+    for attempt in 1 2 3; do
+        openbox --sm-disable >>"$1" 2>&1 &
+        openbox=$!
+        for _ in $(seq 1 100); do
+            window_manager_running && return 0
+            kill -0 "$openbox" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "openbox did not take the screen (attempt $attempt); its log:"
+        cat "$1"
+        kill "$openbox" 2>/dev/null || true
+        wait "$openbox" 2>/dev/null || true
+    done
+    return 1
+}
+
+# Whether the openbox started by start_window_manager still runs the screen.
+window_manager_running() {
+    kill -0 "$openbox" 2>/dev/null \
+        && xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # Until the process $1 has ended.
 wait_exit() {
     for _ in $(seq 1 100); do
