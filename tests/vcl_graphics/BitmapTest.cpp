@@ -91,7 +91,8 @@ TEST(TBitmap, ACopyOfTheImageKeepsItsPixels) {
 
 // The bitmap paints a run of fills lying one inside the other as the bands
 // that show of each; the pixels must be those of the fills one by one, with
-// runs broken by fills outside, by other drawing and by reading the pixels.
+// runs broken by fills outside, by other drawing and by reading the pixels,
+// or hidden whole by a fill over them.
 // Seeded trials: the failing trial's number replays it.
 TEST(TBitmap, NestedFillsComeOutAsPaintedOneByOne) {
     const TColor colors[] = {0x0000FF, 0x123456, clBtnFace, 0xFFFFFF, 0x00FF00, clWindow};
@@ -106,7 +107,7 @@ TEST(TBitmap, NestedFillsComeOutAsPaintedOneByOne) {
         for (int step = 0; step < 40; ++step) {
             const TColor color = colors[below(6)];
             TRect rect;
-            switch (below(8)) {
+            switch (below(9)) {
             case 0: // anywhere, also partly outside or empty
                 rect = {below(width + 10) - 5, below(height + 10) - 5, below(width + 10) - 5,
                         below(height + 10) - 5};
@@ -123,6 +124,9 @@ TEST(TBitmap, NestedFillsComeOutAsPaintedOneByOne) {
             case 3:
                 EXPECT_TRUE(pictures.Same()) << "read at step " << step;
                 continue;
+            case 4: // over the whole picture, from the edges or beyond
+                rect = {-below(3), -below(3), width + below(3), height + below(3)};
+                break;
             default: // inside the last fill, often on its edges
                 rect = {last.Left + below(3), last.Top + below(3), last.Right - below(3),
                         last.Bottom - below(3)};

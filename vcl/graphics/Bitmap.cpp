@@ -11,7 +11,11 @@
 // Opaque fills wait, and are written straight into the image as a run of
 // fills one inside the other (NestedFills.h) when a fill outside the last one
 // comes, before any other drawing and before the pixels are read: a gradient
-// of concentric rectangles then writes each pixel once, with no painter.
+// of concentric rectangles then writes each pixel once, with no painter. An
+// opaque fill over the whole of a waiting run hides all of it: the run is
+// dropped unwritten. A new size starts such a run, white over the whole
+// picture, and the pixels are allocated only when a run is written: a control
+// that renders several times before it is first shown writes its picture once.
 //
 // Other drawing keeps one painter on the image until the pixels are read, the
 // waiting fills are written or the image is replaced, so that a run of it
@@ -42,6 +46,13 @@ public:
         return bitmap_.image_.isNull() ? nullptr : &bitmap_.image_;
     }
 
+    // A new picture of the bitmap's size, white.
+    void StartWhite() {
+        Drop();
+        bitmap_.image_ = QImage();
+        waiting_.Add(Whole(), Qt::white);
+    }
+
 protected:
     QPainter* Painter() override {
         WriteWaitingFills();
@@ -51,9 +62,11 @@ protected:
     void Fill(const QRect& area, const QColor& color) override {
         // What lies outside the image is never painted, so only the part
         // inside decides the nesting.
-        const QRect inside = area & bitmap_.image_.rect();
+        const QRect inside = area & Whole();
         if (inside.isEmpty())
             return;
+        if (color.alpha() == 255 && waiting_.IsCoveredBy(inside))
+            waiting_.Clear();
         if (color.alpha() == 255 && waiting_.Add(inside, color))
             return;
         WriteWaitingFills();
@@ -64,6 +77,8 @@ protected:
     }
 
 private:
+    QRect Whole() const { return {0, 0, bitmap_.width_, bitmap_.height_}; }
+
     QPainter* ActivePainter() {
         if (!painter_.isActive() && !bitmap_.image_.isNull())
             painter_.begin(&bitmap_.image_);
@@ -77,6 +92,17 @@ private:
         // again when next needed.
         if (painter_.isActive())
             painter_.end();
+        // After a size change the image has no pixels until its first run is
+        // written, and that run covers the whole picture: none of the new
+        // pixels is seen before it is written.
+        if (bitmap_.image_.isNull())
+            bitmap_.image_ = QImage(bitmap_.width_, bitmap_.height_, QImage::Format_RGB32);
+        // Qt gives a null image when the memory cannot be had: nothing to
+        // draw on, as for a bitmap with no pixels.
+        if (bitmap_.image_.isNull()) {
+            waiting_.Clear();
+            return;
+        }
         waiting_.WriteInto(bitmap_.image_);
     }
 
@@ -100,15 +126,9 @@ void TBitmap::SetHeight(int height) {
 void TBitmap::Resize(int width, int height) {
     if (width == width_ && height == height_)
         return;
-    canvas_->Drop();
     width_ = width;
     height_ = height;
-    if (width == 0 || height == 0) {
-        image_ = QImage();
-        return;
-    }
-    image_ = QImage(width, height, QImage::Format_RGB32);
-    image_.fill(Qt::white);
+    canvas_->StartWhite();
 }
 
 TCanvas& TBitmap::Canvas() {

@@ -25,6 +25,11 @@ public:
     // and empties it. No painter may be active on the image.
     void WriteInto(QImage& image);
 
+    // Whether an opaque fill of `area` would hide every pixel of the run.
+    bool IsCoveredBy(const QRect& area) const {
+        return !fills_.empty() && area.contains(fills_.front().area);
+    }
+
     // Drops the run unwritten.
     void Clear() { fills_.clear(); }
 
