@@ -141,3 +141,20 @@ TEST(TBitmap, NestedFillsComeOutAsPaintedOneByOne) {
         EXPECT_TRUE(pictures.Same());
     }
 }
+
+// Fills side by side each wait as a run of their own; past a few thousand of
+// them the waiting ones are written first. Columns one pixel wide, more of
+// them than wait at once, and a fill over part of them in the end.
+TEST(TBitmap, ManyFillsSideBySideComeOutAsPainted) {
+    const int width = 9000;
+    TSideBySide pictures(width, 3);
+    pictures.Draw([&](TCanvas& c) {
+        for (int x = 0; x < width; ++x) {
+            c.SetBrushColor(x % 3 == 0 ? 0x0000FF : x % 3 == 1 ? 0x00FF00 : clBtnFace);
+            c.FillRect({x, x % 2, x + 1, 3});
+        }
+        c.SetBrushColor(0x123456);
+        c.FillRect({4000, 1, 4200, 2});
+    });
+    EXPECT_TRUE(pictures.Same());
+}

@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-// Opaque fills wait, and are written straight into the image as a run of
-// fills one inside the other (NestedFills.h) when a fill outside the last one
-// comes, before any other drawing and before the pixels are read: a gradient
-// of concentric rectangles then writes each pixel once, with no painter. An
-// opaque fill over the whole of a waiting run hides all of it: the run is
-// dropped unwritten. A new size starts such a run, white over the whole
-// picture, and the pixels are allocated only when a run is written: a control
-// that renders several times before it is first shown writes its picture once.
+// Opaque fills wait, and are written straight into the image as runs of
+// fills one inside the other (NestedFills.h) before any other drawing and
+// before the pixels are read: a gradient of concentric rectangles then writes
+// each pixel once, with no painter. An opaque fill over every waiting fill
+// hides them all: they are dropped unwritten. A new size starts with a fill
+// waiting, white over the whole picture, and the pixels are allocated only
+// when fills are written: a control that renders several times before it is
+// first shown writes its picture once.
 //
 // Other drawing keeps one painter on the image until the pixels are read, the
 // waiting fills are written or the image is replaced, so that a run of it
@@ -23,6 +23,8 @@
 // share their pixels on copy, and a copy taken mid-painting would change with
 // them.
 class TBitmap::BitmapCanvas : public TPainterCanvas {
+    static constexpr std::size_t kMostWaitingRuns = 4096;
+
 public:
     explicit BitmapCanvas(TBitmap& bitmap)
         : TPainterCanvas(QGuiApplication::palette()), bitmap_(bitmap) {}
@@ -65,15 +67,16 @@ protected:
         const QRect inside = area & Whole();
         if (inside.isEmpty())
             return;
-        if (color.alpha() == 255 && waiting_.IsCoveredBy(inside))
-            waiting_.Clear();
-        if (color.alpha() == 255 && waiting_.Add(inside, color))
-            return;
-        WriteWaitingFills();
-        if (color.alpha() == 255)
+        if (color.alpha() == 255) {
+            // Fills side by side wait as runs of their own; so many of them
+            // are written first, so that waiting stays small.
+            if (waiting_.Runs() >= kMostWaitingRuns)
+                WriteWaitingFills();
             waiting_.Add(inside, color);
-        else
-            ActivePainter()->fillRect(inside, color);
+            return;
+        }
+        WriteWaitingFills();
+        ActivePainter()->fillRect(inside, color);
     }
 
 private:
@@ -92,9 +95,9 @@ private:
         // again when next needed.
         if (painter_.isActive())
             painter_.end();
-        // After a size change the image has no pixels until its first run is
-        // written, and that run covers the whole picture: none of the new
-        // pixels is seen before it is written.
+        // After a size change the image has no pixels until the fills are
+        // first written, and the first of them covers the whole picture: none
+        // of the new pixels is seen before it is written.
         if (bitmap_.image_.isNull())
             bitmap_.image_ = QImage(bitmap_.width_, bitmap_.height_, QImage::Format_RGB32);
         // Qt gives a null image when the memory cannot be had: nothing to

@@ -4,37 +4,52 @@
 
 #include <algorithm>
 
-bool TNestedFills::Add(const QRect& area, const QColor& color) {
+void TNestedFills::Add(const QRect& area, const QColor& color) {
     if (area.isEmpty())
-        return true;
-    if (!fills_.empty() && !fills_.back().area.contains(area))
-        return false;
+        return;
+    if (!fills_.empty() && area.contains(bounds_))
+        Clear();
+    if (fills_.empty() || !fills_.back().area.contains(area))
+        runStarts_.push_back(fills_.size());
     // An opaque colour as a 32-bit RGB image holds it.
     fills_.push_back({area, color.rgb()});
-    return true;
+    bounds_ |= area;
+}
+
+void TNestedFills::Clear() {
+    fills_.clear();
+    runStarts_.clear();
+    bounds_ = QRect();
 }
 
 void TNestedFills::WriteInto(QImage& image) {
-    if (fills_.empty())
-        return;
+    for (std::size_t run = 0; run < runStarts_.size(); ++run) {
+        const std::size_t end = run + 1 < runStarts_.size() ? runStarts_[run + 1] : fills_.size();
+        WriteRun(image, runStarts_[run], end);
+    }
+    Clear();
+}
+
+void TNestedFills::WriteRun(QImage& image, std::size_t first, std::size_t end) {
     // Every row crosses the band of one fill, or the last fill: there it
     // takes that fill's colour, and left and right of it the bands of the
     // fills around, the same on every row that reaches as deep. So the
     // deepest row is made once, and each row is a copy of it with its own
     // fill's colour across the middle.
-    const QRect& whole = fills_.front().area;
+    const QRect& whole = fills_[first].area;
     const int origin = whole.left();
     deepest_.resize(static_cast<std::size_t>(whole.width()));
     const auto span = [&](int left, int right, QRgb pixel) {
         std::fill(deepest_.begin() + (left - origin), deepest_.begin() + (right - origin), pixel);
     };
-    for (std::size_t i = 0; i + 1 < fills_.size(); ++i) {
+    for (std::size_t i = first; i + 1 < end; ++i) {
         const QRect& outer = fills_[i].area;
         const QRect& inner = fills_[i + 1].area;
         span(outer.left(), inner.left(), fills_[i].pixel);
         span(inner.right() + 1, outer.right() + 1, fills_[i].pixel);
     }
-    span(fills_.back().area.left(), fills_.back().area.right() + 1, fills_.back().pixel);
+    const Fill& deepest = fills_[end - 1];
+    span(deepest.area.left(), deepest.area.right() + 1, deepest.pixel);
 
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -46,10 +61,10 @@ void TNestedFills::WriteInto(QImage& image) {
         std::fill(line + left, line + right, pixel);
         std::copy(deepest_.begin() + right, deepest_.end(), line + right);
     };
-    for (std::size_t i = 0; i < fills_.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         const QRect& outer = fills_[i].area;
         const QRgb pixel = fills_[i].pixel;
-        if (i + 1 == fills_.size()) {
+        if (i + 1 == end) {
             for (int y = outer.top(); y <= outer.bottom(); ++y)
                 writeRow(y, outer, pixel);
             break;
@@ -61,5 +76,4 @@ void TNestedFills::WriteInto(QImage& image) {
         for (int y = inner.bottom() + 1; y <= outer.bottom(); ++y)
             writeRow(y, outer, pixel);
     }
-    fills_.clear();
 }
