@@ -31,7 +31,11 @@ TDriveComboBox::TDriveComboBox(QWidget* parent, std::vector<TVolume> volumes)
 TDriveComboBox::TDriveComboBox(QWidget* parent, TVolumeSource source)
     : TControl<QComboBox>(parent), source_(std::move(source)) {
     setEditable(false);
-    setIconSize(QSize(16, 16));
+    // Setting the size makes the combo box build its drop-down list at once;
+    // where the style already gives 16 × 16, the list waits for its first
+    // opening.
+    if (iconSize() != QSize(16, 16))
+        setIconSize(QSize(16, 16));
     ListVolumes(source_());
     connect(this, &QComboBox::activated, this, &TDriveComboBox::VolumeChosen);
 }
