@@ -37,6 +37,15 @@ TEST(Locale, AbbreviatedLanguageNameFromTheEnvironment) {
         {{nullptr, nullptr, "C.UTF-8"}, std::nullopt},
         {{nullptr, nullptr, nullptr}, std::nullopt},
         {{nullptr, nullptr, ""}, std::nullopt},
+        // Three-letter languages, and names not of the form.
+        {{nullptr, nullptr, "ast_ES.UTF-8"}, QStringLiteral("ASE")},
+        {{nullptr, nullptr, "sr_RS@latin"}, QStringLiteral("SRR")},
+        {{nullptr, nullptr, "fr."}, QStringLiteral("FRF")},
+        {{nullptr, nullptr, "en_USA"}, std::nullopt},
+        {{nullptr, nullptr, "en_U"}, std::nullopt},
+        {{nullptr, nullptr, "en-US"}, std::nullopt},
+        {{nullptr, nullptr, "english"}, std::nullopt},
+        {{nullptr, nullptr, "e"}, std::nullopt},
         // LC_ALL wins, then LC_MESSAGES; an empty variable does not count.
         {{"en_GB.UTF-8", "fr_FR.UTF-8", "fr_FR.UTF-8"}, QStringLiteral("ENG")},
         {{"", "fr_BE.UTF-8", "en_US.UTF-8"}, QStringLiteral("FRB")},

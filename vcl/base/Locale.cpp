@@ -1,7 +1,5 @@
 #include "Locale.h"
 
-#include <QRegularExpression>
-
 #include <cstdlib>
 
 namespace {
@@ -15,19 +13,45 @@ const char* UserLocaleName() {
     return nullptr;
 }
 
+// Locale names are ASCII; the C library's own classification would follow
+// the locale being read.
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char Capital(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 } // namespace
 
+// Read by hand rather than by a regular expression: the name is read as the
+// program starts, where compiling a pattern would cost a good part of a
+// millisecond.
 std::optional<QString> AbbreviatedLanguageName() {
-    const char* name = UserLocaleName();
+    const char* const name = UserLocaleName();
     if (!name)
         return std::nullopt;
-    static const QRegularExpression form(
-        QStringLiteral("^([A-Za-z]{2,3})(?:_([A-Za-z]{2}))?(?:\\.[^@]*)?(?:@.*)?$"));
-    const QRegularExpressionMatch match = form.match(QString::fromLocal8Bit(name));
-    if (!match.hasMatch())
+    const char* end = name;
+    while (IsLetter(*end))
+        ++end;
+    if (end - name < 2 || end - name > 3)
         return std::nullopt;
-    const QString language = match.captured(1).toUpper();
-    const QString country = match.captured(2).toUpper();
     // Without a country the language's own first letter stands for it.
-    return language.left(2) + (country.isEmpty() ? language.left(1) : country.left(1));
+    char country = Capital(name[0]);
+    if (*end == '_') {
+        if (!IsLetter(end[1]) || !IsLetter(end[2]))
+            return std::nullopt;
+        country = Capital(end[1]);
+        end += 3;
+    }
+    if (*end == '.') {
+        while (*end && *end != '@')
+            ++end;
+    }
+    // What follows an '@' is the modifier, whatever it holds.
+    if (*end && *end != '@')
+        return std::nullopt;
+    const char abbreviation[] = {Capital(name[0]), Capital(name[1]), country};
+    return QString::fromLatin1(abbreviation, 3);
 }
