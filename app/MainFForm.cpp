@@ -23,9 +23,11 @@ TLabel* MakeCaption(QWidget* parent, int left, int top, int width, int height,
                     const QString& caption) {
     auto* label = new TLabel(parent);
     label->SetBounds(left, top, width, height);
+    // The font first: the caption is then laid out and measured once, in
+    // its own font.
+    label->SetFont(CaptionFont);
     label->SetCaption(caption);
     label->SetTransparent(true);
-    label->SetFont(CaptionFont);
     return label;
 }
 
