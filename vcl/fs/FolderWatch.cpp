@@ -139,8 +139,7 @@ void TFolderWatch::AttributesWatched() {
     const std::optional<TFolderAttributes> now = TFolderAttributes::Of(folder_.Get());
     if (!now || attributesAtStart_->ChangedBy(*now)) {
         gathered_.ReadAgain = true;
-        if (!delay_->isActive())
-            delay_->start(kDeliveryDelayMs);
+        DeliverSoon();
     }
     attributesAtStart_.reset();
     emit AttributesFollowed();
@@ -204,6 +203,10 @@ void TFolderWatch::ReadEvents() {
     }
     if (gathered_.FolderGone)
         StopWatching();
+    DeliverSoon();
+}
+
+void TFolderWatch::DeliverSoon() {
     if (!gathered_.Empty() && !delay_->isActive())
         delay_->start(kDeliveryDelayMs);
 }

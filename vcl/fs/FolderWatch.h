@@ -133,6 +133,9 @@ private:
     // change of its attributes: its link count fell to 0.
     bool IsRemoved() const;
     void Deliver();
+    // Delivers what is gathered once the delay has passed, unless it is
+    // already waiting.
+    void DeliverSoon();
     void StopWatching();
     // Asks the kernel for the entries' attributes too, on a thread of its
     // own, then AttributesWatched() on this one.

@@ -6,9 +6,9 @@
 // mask the file list opens with, and first sets up the tree's and the list's
 // watches of the folder (FolderWatch.h), so that nothing changed after the
 // reading goes unseen; they follow the entries' attributes only once the
-// window is up (TFolderWatchSetup::TAttributes::Later). The tree and the file list take that work
-// when they open the same folder (same device and inode) before the read-ahead ends; later readings
-// read the disk.
+// window is up (TFolderWatchSetup::TAttributes::Later). The tree and the file
+// list take that work when they open the same folder (same device and inode)
+// before the read-ahead ends; later readings read the disk.
 
 #include "FileListNames.h"
 #include "FolderScan.h"

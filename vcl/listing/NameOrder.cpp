@@ -119,9 +119,10 @@ public:
           chunks_(std::make_unique_for_overwrite<std::uint64_t[]>(order.size())) {}
 
     void Sort() {
-        if (order_.size() >= kSharedFrom && SortShared())
-            return;
-        Sort(0, order_.size(), 0, 0, false);
+        if (order_.size() >= kSharedFrom)
+            SortShared();
+        else
+            Sort(0, order_.size(), 0, 0, false);
     }
 
 private:
@@ -144,9 +145,9 @@ private:
 
     // Splits the order, as Sort does, until no part holds more than a
     // quarter of the names, then sorts the parts on two threads, the largest
-    // first, each to whichever thread has less to do. False, having sorted
-    // nothing, when no thread can be started.
-    bool SortShared() {
+    // first, each to whichever thread has less to do. When no thread can be
+    // started, this one sorts them all.
+    void SortShared() {
         const std::size_t quarter = order_.size() / 4;
         std::vector<TPart> parts{{0, order_.size(), 0, false, false}};
         constexpr int kMostSplits = 32; // names alike beyond that are left as they split
@@ -185,7 +186,6 @@ private:
         SortParts(mine);
         if (helper.joinable())
             helper.join();
-        return true;
     }
 
     // One partition step of Sort, on `part`, its parts added to `parts`.
