@@ -18,11 +18,10 @@
 #include <algorithm>
 
 TFileListBox::TFileListBox(QWidget* parent)
-    : TControl<QListView>(parent), model_(new TFileListModel(this)),
+    : TControl<TUniformListView>(parent), model_(new TFileListModel(this)),
       delegate_(new TListItemDelegate(this)) {
     setModel(model_);
     setItemDelegate(delegate_);
-    setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     SetColor(clBtnFace);

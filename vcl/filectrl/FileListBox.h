@@ -23,12 +23,12 @@
 
 #include "FileListModel.h"
 #include "ListItemDelegate.h"
+#include "UniformListView.h"
 
 #include <core/Control.h>
 #include <fs/Folder.h>
 #include <fs/RawName.h>
 
-#include <QListView>
 #include <QString>
 
 #include <optional>
@@ -40,7 +40,7 @@ class TMask;
 struct TFolderChanges;
 class TFileListNames;
 
-class TFileListBox : public TControl<QListView> {
+class TFileListBox : public TControl<TUniformListView> {
     Q_OBJECT
 public:
     explicit TFileListBox(QWidget* parent = nullptr);
