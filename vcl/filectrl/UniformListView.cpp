@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <vector>
 
 TUniformListView::TUniformListView(QWidget* parent) : QListView(parent) {
     setUniformItemSizes(true);
@@ -339,6 +338,7 @@ void TUniformListView::doItemsLayout() {
     setState(ExpandingState);
     LayOutBarsNow();
     itemSize_.reset();
+    placesKnown_ = true;
     QAbstractItemView::doItemsLayout();
     setState(before);
 }

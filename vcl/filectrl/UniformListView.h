@@ -11,7 +11,8 @@
 // keys that move the current item, selecting by rectangle and scrolling.
 //
 // Not for lists that wrap, have spacing or a grid, hide rows, show icons
-// (IconMode), flow left to right, or drag and drop.
+// (IconMode), flow left to right, draw a selection rectangle, or drag and
+// drop.
 
 #include <QListView>
 #include <QPersistentModelIndex>
@@ -65,6 +66,8 @@ private:
     std::optional<TRows> Intersecting(const QRect& area) const;
     // The last row `area` meets, as an index.
     QModelIndex LastIntersecting(const QRect& area) const;
+    // Of `rows`, the item closest to `target`; with `excluded`, neither it
+    // nor a disabled item, as a move of the current item skips them.
     QModelIndex Closest(const QRect& target, std::optional<TRows> rows,
                         const QModelIndex& excluded = {}) const;
     QItemSelection Selection(const QRect& area) const;
