@@ -11,6 +11,18 @@
 #include <climits>
 #include <cstdlib>
 
+namespace {
+
+// A bar that scrolls by the pixel over `contents` shown `page` at a time, or
+// that stays hidden.
+void SetPixelBar(QScrollBar& bar, int step, int page, int contents, bool hidden) {
+    bar.setSingleStep(step);
+    bar.setPageStep(page);
+    bar.setRange(0, hidden ? 0 : contents - page);
+}
+
+} // namespace
+
 TUniformListView::TUniformListView(QWidget* parent) : QListView(parent) {
     setUniformItemSizes(true);
 }
@@ -387,12 +399,8 @@ void TUniformListView::updateGeometries() {
         const bool verticalWanted = contents.height() > most.height();
         const bool horizontalWanted =
             contents.width() > most.width() - (verticalWanted ? vertical->width() : 0);
-        horizontal->setSingleStep(item.width());
-        horizontal->setPageStep(view.width());
-        if (bothAsNeeded && !horizontalWanted)
-            horizontal->setRange(0, 0);
-        else
-            horizontal->setRange(0, contents.width() - view.width());
+        SetPixelBar(*horizontal, item.width(), view.width(), contents.width(),
+                    bothAsNeeded && !horizontalWanted);
 
         if (verticalScrollMode() == ScrollPerItem) {
             // One step per item; a page is the items that fit whole.
@@ -406,12 +414,8 @@ void TUniformListView::updateGeometries() {
             const bool verticalStillWanted =
                 contents.height() >
                 most.height() - (contents.width() > most.width() ? horizontal->height() : 0);
-            vertical->setSingleStep(item.height());
-            vertical->setPageStep(view.height());
-            if (bothAsNeeded && !verticalStillWanted)
-                vertical->setRange(0, 0);
-            else
-                vertical->setRange(0, contents.height() - view.height());
+            SetPixelBar(*vertical, item.height(), view.height(), contents.height(),
+                        bothAsNeeded && !verticalStillWanted);
         }
     }
     QAbstractItemView::updateGeometries();
