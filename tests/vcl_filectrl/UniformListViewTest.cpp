@@ -191,7 +191,6 @@ class Views {
 public:
     explicit Views(const Scenario& scenario) {
         Fill(model_, scenario);
-        reference_.setObjectName(QStringLiteral("reference"));
         auto* layout = new QHBoxLayout(&window_);
         for (QListView* view : {&reference_, static_cast<QListView*>(&uniform_)}) {
             view->setUniformItemSizes(true);

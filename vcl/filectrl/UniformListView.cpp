@@ -183,9 +183,10 @@ int TUniformListView::horizontalOffset() const {
 
 int TUniformListView::verticalOffset() const {
     const int value = verticalScrollBar()->value();
-    if (verticalScrollMode() == ScrollPerPixel || RowCount() <= 0)
+    const int rows = RowCount();
+    if (verticalScrollMode() == ScrollPerPixel || rows <= 0)
         return value;
-    return value > RowCount() ? 0 : value * ItemHeight();
+    return value > rows ? 0 : value * ItemHeight();
 }
 
 QModelIndex TUniformListView::moveCursor(CursorAction cursorAction,
@@ -523,8 +524,7 @@ void TUniformListView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TUniformListView::paintEvent(QPaintEvent* event) {
-    QAbstractItemDelegate* delegate = itemDelegate();
-    if (!delegate)
+    if (!itemDelegate())
         return;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
