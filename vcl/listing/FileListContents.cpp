@@ -1,5 +1,6 @@
 #include "FileListContents.h"
 
+#include <base/PageBacking.h>
 #include <fs/RawName.h>
 #include <fs/Wildcard.h>
 
@@ -17,8 +18,13 @@ TFileListNames ListFiles(const TFolderScan& scan, const QString& mask) {
     for (const TWildcard& pattern : patterns.Patterns()) {
         // Matched in the order the names lie in memory: in the list's order,
         // each name would be a reach into another part of the memory.
-        for (std::uint32_t index = 0; index < count; ++index)
+        std::size_t matched = 0;
+        for (std::uint32_t index = 0; index < count; ++index) {
             matches[index] = !listed[index] && pattern.Matches(files[index]);
+            matched += matches[index] ? 1 : 0;
+        }
+        // Within the capacity reserved: rows never outnumber the names.
+        BackForWriting(rows.data() + rows.size(), matched * sizeof(std::uint32_t));
         for (const std::uint32_t index : order) {
             if (matches[index]) {
                 listed[index] = true;

@@ -1,5 +1,6 @@
 #include "NameOrder.h"
 
+#include <base/PageBacking.h>
 #include <fs/Wildcard.h>
 
 #include <algorithm>
@@ -116,7 +117,9 @@ public:
     TKeySort(const TPackedNames& names, const std::vector<TKeyKind>& kinds,
              const TFoldedKeys& folded, std::vector<std::uint32_t>& order)
         : names_(names), kinds_(kinds), folded_(folded), order_(order),
-          chunks_(std::make_unique_for_overwrite<std::uint64_t[]>(order.size())) {}
+          chunks_(std::make_unique_for_overwrite<std::uint64_t[]>(order.size())) {
+        BackForWriting(chunks_.get(), order.size() * sizeof(std::uint64_t));
+    }
 
     void Sort() {
         if (order_.size() >= kSharedFrom)
@@ -362,14 +365,14 @@ private:
 
 std::vector<std::uint32_t> NameOrder(const TPackedNames& names) {
     const auto count = static_cast<std::uint32_t>(names.Size());
-    std::vector<TKeyKind> kinds(count);
+    std::vector<TKeyKind> kinds = BackedVector<TKeyKind>(count);
     TFoldedKeys folded;
     for (std::uint32_t i = 0; i < count; ++i) {
         kinds[i] = KindOf(names[i]);
         if (kinds[i] == TKeyKind::FoldedUnicode)
             folded.Add(i, names[i]);
     }
-    std::vector<std::uint32_t> order(count);
+    std::vector<std::uint32_t> order = BackedVector<std::uint32_t>(count);
     std::iota(order.begin(), order.end(), 0u);
     TKeySort(names, kinds, folded, order).Sort();
     return order;
