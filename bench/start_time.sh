@@ -8,8 +8,9 @@
 #   Brivane in an empty folder      beside the least Qt program showing one line
 #                                   of text in a label (fonts and accessibility paid);
 #   Brivane among 100,000 matches   beside Brivane in an empty folder;
-#   Brivane among 1,000,000 matches beside Brivane among 100,000 (with LARGE=1),
-#   and what it takes above the empty start beside `ls -U` of the same folder.
+#   Brivane among 1,000,000 matches beside Brivane among 100,000 (with LARGE=1);
+#   and for each large folder, what its start takes above the empty start
+#   beside `ls -U` of the same folder.
 # With the figures, the memory per listed entry above the empty folder, and
 # for a million how the cost grew against n log n.
 # The window maps once the list holds every matching name, sorted.
@@ -75,32 +76,40 @@ pairs() {
         "$(awk -v a="$pa" -v b="$pb" 'BEGIN {print b / a}')"
 }
 
-echo "$runs pairs each, medians:"
-pairs "Brivane, empty folder / least Qt program" least "brivane $empty"
-pairs "Brivane, empty folder / least Qt program showing text" least_text "brivane $empty"
-pairs "Brivane, 100,000 matching files / Brivane, empty folder" "brivane $empty" "brivane $full"
-empty_time=$ma empty_peak=$pa hundred_time=$mb hundred_peak=$pb
-awk -v a="$empty_peak" -v b="$hundred_peak" 'BEGIN {printf "  %.1f bytes per listed entry above the empty folder\n", (b - a) * 1024 / 100000}'
-if [ -n "${LARGE:-}" ]; then
-    pairs "Brivane, 1,000,000 matching files / Brivane, 100,000" "brivane $full" "brivane $large"
-    awk -v e="$empty_time" -v h="$hundred_time" -v m="$mb" -v a="$empty_peak" -v p="$pb" 'BEGIN {
-        printf "  cost above the empty start grew x%.1f for x10 entries (n log n: x%.1f)\n", (m - e) / (h - e), 10 * log(1000000) / log(100000)
-        printf "  %.1f bytes per listed entry above the empty folder\n", (p - a) * 1024 / 1000000 }'
-    # Each run: an empty start, a start among a million, and `ls -U` of the
-    # same million, one right after the other.
-    above=() listing=() ratios=()
+# Runs RUNS times an empty start, a start in FOLDER and `ls -U` of FOLDER,
+# one right after the other; prints the medians of the start's cost above the
+# empty one, of `ls -U`, and of their ratio run by run: what showing the
+# folder costs beside what the kernel takes to hand its names over.
+above_listing() {
+    local label=$1 folder=$2
+    local above=() listing=() ratios=() te tl tu start end
     for _ in $(seq 1 "$runs"); do
         read -r te _ < <(brivane "$empty")
-        read -r tl _ < <(brivane "$large")
+        read -r tl _ < <(brivane "$folder")
         start=$EPOCHREALTIME
-        ls -U "$large" >/dev/null
+        ls -U "$folder" >/dev/null
         end=$EPOCHREALTIME
         tu=$(awk -v a="$start" -v b="$end" 'BEGIN {print b - a}')
         above+=("$(awk -v e="$te" -v l="$tl" 'BEGIN {print l - e}')")
         listing+=("$tu")
         ratios+=("$(awk -v e="$te" -v l="$tl" -v u="$tu" 'BEGIN {print (l - e) / u}')")
     done
-    printf 'Brivane, 1,000,000 matching files above the empty start / ls -U of them\n  above the empty start %.4f s   ls -U %.4f s   median of run ratios x%.2f\n' \
-        "$(printf '%s\n' "${above[@]}" | median)" "$(printf '%s\n' "${listing[@]}" | median)" \
+    printf '%s above the empty start / ls -U of them\n  above the empty start %.4f s   ls -U %.4f s   median of run ratios x%.2f\n' \
+        "$label" "$(printf '%s\n' "${above[@]}" | median)" "$(printf '%s\n' "${listing[@]}" | median)" \
         "$(printf '%s\n' "${ratios[@]}" | median)"
+}
+
+echo "$runs pairs each, medians:"
+pairs "Brivane, empty folder / least Qt program" least "brivane $empty"
+pairs "Brivane, empty folder / least Qt program showing text" least_text "brivane $empty"
+pairs "Brivane, 100,000 matching files / Brivane, empty folder" "brivane $empty" "brivane $full"
+empty_time=$ma empty_peak=$pa hundred_time=$mb hundred_peak=$pb
+awk -v a="$empty_peak" -v b="$hundred_peak" 'BEGIN {printf "  %.1f bytes per listed entry above the empty folder\n", (b - a) * 1024 / 100000}'
+above_listing "Brivane, 100,000 matching files" "$full"
+if [ -n "${LARGE:-}" ]; then
+    pairs "Brivane, 1,000,000 matching files / Brivane, 100,000" "brivane $full" "brivane $large"
+    awk -v e="$empty_time" -v h="$hundred_time" -v m="$mb" -v a="$empty_peak" -v p="$pb" 'BEGIN {
+        printf "  cost above the empty start grew x%.1f for x10 entries (n log n: x%.1f)\n", (m - e) / (h - e), 10 * log(1000000) / log(100000)
+        printf "  %.1f bytes per listed entry above the empty folder\n", (p - a) * 1024 / 1000000 }'
+    above_listing "Brivane, 1,000,000 matching files" "$large"
 fi
